@@ -1,0 +1,36 @@
+#include "shared/core/RuntimeError.h"
+
+#include <cmath>
+
+RuntimeError::RuntimeError(int number, std::string description)
+    : std::runtime_error(description), number_(number), description_(std::move(description)) {}
+
+std::string runtimeErrorDescription(int number) {
+    switch (number) {
+    case ErrInvalidCall: return "Invalid procedure call or argument";
+    case ErrOverflow: return "Overflow";
+    case ErrSubscript: return "Subscript out of range";
+    case ErrDivisionByZero: return "Division by zero";
+    case ErrTypeMismatch: return "Type mismatch";
+    default: return "Application-defined or object-defined error";
+    }
+}
+
+void raiseRuntimeError(int number) { throw RuntimeError(number, runtimeErrorDescription(number)); }
+
+double checkedFinite(double value) {
+    if (!std::isfinite(value)) raiseRuntimeError(ErrOverflow);
+    return value;
+}
+
+double checkedDivide(double a, double b) {
+    if (b == 0.0) raiseRuntimeError(ErrDivisionByZero);
+    return checkedFinite(a / b);
+}
+
+double checkedPow(double base, double exponent) {
+    if (!std::isfinite(base) || !std::isfinite(exponent)) raiseRuntimeError(ErrOverflow);
+    if (base < 0.0 && std::trunc(exponent) != exponent) raiseRuntimeError(ErrInvalidCall);
+    if (base == 0.0 && exponent < 0.0) raiseRuntimeError(ErrDivisionByZero);
+    return checkedFinite(std::pow(base, exponent));
+}
