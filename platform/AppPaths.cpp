@@ -2,14 +2,16 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <optional>
 
 namespace {
 QString& programOverride() {
     static QString folder;
     return folder;
 }
-QString& documentsOverride() {
-    static QString folder;
+// Set, even to an empty text, it replaces the system's answer (empty: no documents folder known).
+std::optional<QString>& documentsOverride() {
+    static std::optional<QString> folder;
     return folder;
 }
 }  // namespace
@@ -19,8 +21,8 @@ QString programFolder() {
 }
 
 QString documentsFolder() {
-    return documentsOverride().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                         : documentsOverride();
+    return documentsOverride() ? *documentsOverride()
+                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void setProgramFolderOverride(const QString& folder) { programOverride() = folder; }
