@@ -10,16 +10,6 @@
 namespace {
 const char* const kDataFolderName = "CorvaneWin21";
 
-struct SetupFailure {
-    int number;
-    const char* description;
-};
-
-void reportFailure(const SetupFailure& failure) {
-    showMessage(std::string("Error Number: ") + std::to_string(failure.number) + "\r\n" + failure.description +
-                    "\r\nContact your System Administrator.",
-                Msg::Exclamation | Msg::OkOnly, "Error");
-}
 }  // namespace
 
 bool Path_Exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
@@ -28,18 +18,18 @@ void Setup_Data_Folder() {
     auto& session = ModMain().SessionState;
     const QString documents = documentsFolder();
     if (documents.isEmpty()) {
-        reportFailure({76, "Path not found"});
+        showAdministratorError(76, "Path not found");
         return;
     }
     const QString path = documents.endsWith('/') ? documents + kDataFolderName : documents + '/' + kDataFolderName;
     // A file of that name is no data folder; a missing documents folder is created with it.
     const QFileInfo info(path);
     if (info.exists() && !info.isDir()) {
-        reportFailure({75, "Path/File access error"});
+        showAdministratorError(75, "Path/File access error");
         return;
     }
     if (!info.exists() && !QDir().mkpath(path)) {
-        reportFailure({75, "Path/File access error"});
+        showAdministratorError(75, "Path/File access error");
         return;
     }
     session.gDataPath = path.toStdString();

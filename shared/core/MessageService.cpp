@@ -21,3 +21,9 @@ MessageService& messageService() {
 int showMessage(const std::string& prompt, int style, const std::string& title) {
     return messageService().show(prompt, style, title.empty() ? std::string(kApplicationTitle) : title);
 }
+
+void showAdministratorError(int errorNumber, const std::string& description) {
+    showMessage("Error Number: " + std::to_string(errorNumber) + "\r\n" + description +
+                    "\r\nContact your System Administrator.",
+                Msg::Exclamation | Msg::OkOnly, "Error");
+}

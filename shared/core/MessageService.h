@@ -36,3 +36,7 @@ MessageService& messageService();
 
 // Shows a message through the installed service.
 int showMessage(const std::string& prompt, int style = Msg::OkOnly, const std::string& title = std::string());
+
+// "Error Number: " with the number, the description and "Contact your System Administrator.",
+// titled "Error": a file or folder the program needs could not be made.
+void showAdministratorError(int errorNumber, const std::string& description);
