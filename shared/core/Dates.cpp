@@ -80,9 +80,17 @@ int dayOfYear(DayNumber date) { return static_cast<int>(date - dateFromYmd(yearO
 
 bool isDateInRange(DayNumber date) { return date >= kMinDay && date <= kMaxDay; }
 
-DayNumber addDays(DayNumber date, long long days) { return checkedDay(static_cast<long long>(date) + days); }
+// Steps beyond these cannot land in the calendar; checking first keeps the sums from overflowing.
+constexpr long long kMaxDayStep = 4000000;
+constexpr long long kMaxMonthStep = 130000;
+
+DayNumber addDays(DayNumber date, long long days) {
+    if (days > kMaxDayStep || days < -kMaxDayStep) raiseRuntimeError(ErrInvalidCall);
+    return checkedDay(static_cast<long long>(date) + days);
+}
 
 DayNumber addMonths(DayNumber date, long long months) {
+    if (months > kMaxMonthStep || months < -kMaxMonthStep) raiseRuntimeError(ErrInvalidCall);
     const Ymd d = ymdOf(date);
     const long long index = static_cast<long long>(d.year) * 12 + (d.month - 1) + months;
     const long long year = index >= 0 ? index / 12 : (index - 11) / 12;
@@ -92,7 +100,10 @@ DayNumber addMonths(DayNumber date, long long months) {
     return dateFromYmd(static_cast<int>(year), month, d.day < last ? d.day : last);
 }
 
-DayNumber addYears(DayNumber date, long long years) { return addMonths(date, years * 12); }
+DayNumber addYears(DayNumber date, long long years) {
+    if (years > kMaxMonthStep / 12 || years < -kMaxMonthStep / 12) raiseRuntimeError(ErrInvalidCall);
+    return addMonths(date, years * 12);
+}
 
 DayNumber todayDate() {
     const std::time_t now = std::time(nullptr);

@@ -1,0 +1,39 @@
+#include "shared/EntryHelpers.h"
+
+#include <QLineEdit>
+
+#include "shared/core/EntryRules.h"
+#include "shared/core/MessageService.h"
+
+void Filter_Numeric_Key(int16_t& keyAscii, QLineEdit* box) {
+    const std::u16string text = box->text().toStdU16String();
+    size_t start = 0;
+    size_t length = 0;
+    if (box->hasSelectedText()) {
+        start = static_cast<size_t>(box->selectionStart());
+        length = static_cast<size_t>(box->selectionLength());
+    }
+    keyAscii = filterNumericKey(keyAscii, text, start, length);
+}
+
+void Fix_Minus_Sign(QLineEdit* box) {
+    const QString text = box->text();
+    if (text.isEmpty()) return;
+    const QString fixed = QString::fromStdU16String(fixMinusSign(text.toStdU16String()));
+    if (fixed == text) return;
+    const int removedAt = static_cast<int>(text.indexOf(u'-'));
+    int cursor = box->cursorPosition();
+    if (cursor > removedAt) --cursor;
+    box->setText(fixed);
+    box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
+}
+
+void Limit_Decimal_Places(QLineEdit* box, int16_t maxDecimals, const QString& kind) {
+    const QString text = box->text();
+    if (text.isEmpty()) return;
+    const DecimalLimitResult limited = limitDecimalPlaces(text.toStdU16String(), maxDecimals);
+    if (!limited.truncated) return;
+    box->setText(QString::fromStdU16String(limited.text));
+    showMessage(decimalLimitMessage(maxDecimals, kind.toStdString()), Msg::OkOnly | Msg::Exclamation,
+                "Key Entry Error");
+}
