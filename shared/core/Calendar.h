@@ -1,0 +1,46 @@
+#pragma once
+// Calendar helpers of the interest formulas and the day counts of both wings.
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "shared/core/Dates.h"
+
+// A date held by a loosely typed argument (as opposed to a plain day count).
+struct CalendarDate {
+    DayNumber day = kZeroDate;
+};
+
+// The argument of dhIsLeapYear when its type is only known at run time: empty, a date,
+// a 16-bit year, or some other value (32-bit integer, double, text).
+using YearArgument = std::variant<std::monostate, CalendarDate, int16_t, int32_t, double, std::string>;
+
+// Whether a year is a leap year (Gregorian rule).
+// No argument: the current year.
+bool dhIsLeapYear();
+// A year from 100 to 9999 is tested and kept; any other is replaced by the current year, which is tested.
+bool dhIsLeapYear(int16_t& year);
+// A date: its year is tested and the argument becomes that year (int16_t).
+// A 16-bit year: as above. Anything else: replaced by the current year (int16_t), which is tested.
+bool dhIsLeapYear(YearArgument& v);
+
+// year * 100000 + month * 1000 + day of the year; keys compare as their dates do.
+int32_t GetDateKey(const DayNumber& date);
+
+// February 29ths from start to end, both included; 0 when start lies after end.
+int16_t CountLeapDays(const DayNumber& start, const DayNumber& end);
+
+// Days of a month measured in gBeginYear (whatever year the month falls in on a walk);
+// February has 28 days unless gCountFeb29 is set and gBeginYear is a leap year.
+// A month outside 1..12 is taken as the date arithmetic does (13 is January, 0 December).
+// Writes the result into days and returns it. Error 5 when gBeginYear is not a valid year.
+double DaysInMonth(int16_t month, double& days);
+
+// gWdTermDays := days of n periods of k consecutive months each, from month on, wrapping
+// from December to January (every month measured in gBeginYear). Counters run 1, 2, ...
+// while <= n (respectively k), so fractional counts are cut and counts below 1 give 0.
+// Returns gWdTermDays.
+double Count_Period_Days(int16_t month, double n, double k);
+
+// The month after m on a month walk: 12 (or anything above) wraps to 1.
+int16_t nextWalkMonth(int16_t m);
