@@ -1,13 +1,49 @@
 // Starts Qt offscreen in a private temporary home, so that no test touches the real one.
+// Every test starts with no window loaded and no program end decided; a program end is recorded
+// (programEndRequests) instead of leaving the event loops.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "platform/AppPaths.h"
+#include "platform/Form.h"
+#include "platform/ProgramEnd.h"
 #include "tests/support/TestFreshState.h"
+#include "tests/support/qt_window_helpers.h"
+
+namespace {
+int g_programEndRequests = 0;
+
+class FreshWindowsListener : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override {
+        resetFormsForTests();
+        g_programEndRequests = 0;
+        setProgramEndHandler([] { ++g_programEndRequests; });
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        resetFormsForTests();
+        processEvents();
+    }
+};
+}  // namespace
+
+int programEndRequests() { return g_programEndRequests; }
+
+namespace {
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform says so for every raise(); nothing the tests look at.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    if (g_previousHandler) g_previousHandler(type, context, message);
+    else fprintf(stderr, "%s\n", qPrintable(message));
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -21,6 +57,7 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit().constData(), 1);
 
     testing::InitGoogleTest(&argc, argv);
+    g_previousHandler = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -30,5 +67,10 @@ int main(int argc, char** argv) {
     setDocumentsFolderOverride(home.filePath("Documents"));
 
     installFreshStateListener();
-    return RUN_ALL_TESTS();
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshWindowsListener);
+    const int result = RUN_ALL_TESTS();
+    // Window objects outlive main; their widgets must go while the application exists.
+    releaseAllForms();
+    flushDeferredDeletes();
+    return result;
 }

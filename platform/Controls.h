@@ -1,0 +1,31 @@
+#pragma once
+// Creating controls as windows lay them out: a name (its objectName, "txtDayBal_3" for element 3
+// of a control array) and a place in twips within its parent. Focus order follows creation order
+// (QWidget::setTabOrder changes it). Menus belong to the window, menu items are found by name.
+#include <QKeySequence>
+#include <QString>
+
+#include "platform/Twips.h"
+
+class QAction;
+class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+template <class W>
+W* addControl(QWidget* parent, const QString& name, double left, double top, double width, double height) {
+    auto* control = new W(parent);
+    control->setObjectName(name);
+    placeTwips(control, left, top, width, height);
+    return control;
+}
+
+// A menu of the window's menu bar.
+QMenu* addMenu(QMainWindow* window, const QString& name, const QString& caption);
+// An item of a menu; its shortcut works while the window is active.
+QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut = QKeySequence());
+
+// Selects length characters from start (counted from 0); a selection beyond the text ends with it.
+void selectText(QLineEdit* box, int start, int length);

@@ -1,0 +1,280 @@
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/EventDispatch.h"
+#include "platform/FormEvents.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Twips.h"
+
+namespace {
+
+// Every form object, and the loaded ones in load order. One static, made before the first form,
+// so that it outlives every form, function-static windows included.
+struct Registry {
+    std::vector<Form*> all;
+    std::vector<Form*> loaded;
+};
+
+Registry& registry() {
+    static Registry forms;
+    return forms;
+}
+
+std::vector<Form*>& allForms() { return registry().all; }
+std::vector<Form*>& loadOrder() { return registry().loaded; }
+
+void erase(std::vector<Form*>& forms, Form* form) { forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end()); }
+
+// Deferred, so that a handler may unload the last window and load the next one.
+void checkForNoFormsLoaded() {
+    if (!endWhenNoFormsLoaded() || !QCoreApplication::instance()) return;
+    QTimer::singleShot(0, [] {
+        if (endWhenNoFormsLoaded() && loadOrder().empty() && !isProgramEnding()) endProgram();
+    });
+}
+
+}  // namespace
+
+Form::Form(const QString& name) : name_(name) {
+    setObjectName(name);
+    allForms().push_back(this);
+}
+
+Form::~Form() {
+    erase(allForms(), this);
+    erase(loadOrder(), this);
+    if (!window_) return;
+    window_->setProperty(FormEvents::kFormProperty, QVariant::fromValue<QObject*>(nullptr));
+    // Without an application the widget cannot be deleted any more; the process is ending.
+    if (QCoreApplication::instance()) delete window_.data();
+}
+
+bool Form::isLoaded() const { return state_ == State::Loaded || state_ == State::Unloading; }
+
+bool Form::isVisible() const { return isLoaded() && window_ && window_->isVisible(); }
+
+void Form::createWindow() {
+    FormEvents::instance();
+    auto* top = new QMainWindow;
+    top->setObjectName(name_);
+    top->setAttribute(Qt::WA_DeleteOnClose, false);
+    top->setProperty(FormEvents::kFormProperty, QVariant::fromValue<QObject*>(this));
+    auto* area = new QWidget(top);
+    area->setObjectName(name_ + QStringLiteral("_client"));
+    top->setCentralWidget(area);
+    window_ = top;
+    client_ = area;
+    keyPreview_ = false;
+    defaultButton_ = nullptr;
+    cancelButton_ = nullptr;
+    logicalFocus_ = nullptr;
+    focusTransit_ = nullptr;
+
+    const State before = state_;
+    state_ = State::Building;
+    try {
+        buildControls(top, area);
+    } catch (...) {
+        state_ = before;
+        destroyWindow();
+        throw;
+    }
+    state_ = before;
+}
+
+void Form::destroyWindow() {
+    if (!window_) return;
+    QPointer<QMainWindow> top = window_;
+    window_ = nullptr;
+    client_ = nullptr;
+    // Events still on their way to the old widgets find no form any more.
+    top->setProperty(FormEvents::kFormProperty, QVariant::fromValue<QObject*>(nullptr));
+    releaseControls();
+    logicalFocus_ = nullptr;
+    focusTransit_ = nullptr;
+    defaultButton_ = nullptr;
+    cancelButton_ = nullptr;
+    keyPreview_ = false;
+    top->hide();
+    top->deleteLater();
+}
+
+void Form::load() {
+    if (state_ != State::NotLoaded || isProgramEnding()) return;
+    if (!initialized_) {
+        initialized_ = true;
+        Form_Initialize();
+        if (state_ != State::NotLoaded || isProgramEnding()) return;
+    }
+    destroyWindow();  // controls built during the end of an earlier run are not reused
+    createWindow();
+    state_ = State::Loaded;
+    ++generation_;
+    loadOrder().push_back(this);
+    Form_Load();
+}
+
+void Form::ensureLoaded() {
+    if (state_ != State::NotLoaded) return;
+    if (!isProgramEnding()) {
+        load();
+        return;
+    }
+    if (!window_) createWindow();
+}
+
+bool Form::unload(UnloadMode mode) {
+    if (state_ != State::Loaded) return state_ == State::NotLoaded;
+    const unsigned generation = generation_;
+    bool cancel = false;
+    Form_QueryUnload(cancel, mode);
+    if (generation_ != generation || state_ != State::Loaded) return true;  // the handler unloaded it
+    if (cancel) return false;
+
+    state_ = State::Unloading;
+    try {
+        Form_Unload(cancel);
+    } catch (...) {
+        state_ = State::Loaded;
+        throw;
+    }
+    if (cancel) {
+        state_ = State::Loaded;
+        return false;
+    }
+    finishUnload();
+    return true;
+}
+
+void Form::finishUnload() {
+    erase(loadOrder(), this);
+    FormEvents::instance().forget(this);
+    if (modalLoop_) modalLoop_->quit();
+    destroyWindow();
+    state_ = State::NotLoaded;
+    ++generation_;
+    checkForNoFormsLoaded();
+}
+
+void Form::show() {
+    if (isProgramEnding()) return;
+    ensureLoaded();
+    if (!isLoaded() || !window_) return;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    FormEvents::instance().activateFromCode(this);
+}
+
+void Form::showModal() {
+    if (isProgramEnding()) return;
+    ensureLoaded();
+    if (!isLoaded() || !window_ || modalLoop_) return;
+    const QPointer<Form> below = FormEvents::instance().active();
+    if (window_->isVisible()) window_->hide();  // modality takes effect at the next show
+    window_->setWindowModality(Qt::ApplicationModal);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    const unsigned generation = generation_;
+    FormEvents::instance().activateFromCode(this);
+    if (generation_ == generation && window_ && window_->isVisible() && !isProgramEnding())
+        loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    if (generation_ == generation && window_) {
+        if (window_->isVisible()) window_->hide();
+        window_->setWindowModality(Qt::NonModal);
+    }
+    if (below && below != this) FormEvents::instance().returnFromModal(below);
+}
+
+void Form::hide() {
+    ensureLoaded();
+    if (!window_) return;
+    window_->hide();
+    FormEvents::instance().forget(this);
+    if (modalLoop_) modalLoop_->quit();
+}
+
+QMainWindow* Form::window() {
+    ensureLoaded();
+    return window_;
+}
+
+QWidget* Form::client() {
+    ensureLoaded();
+    return client_;
+}
+
+void Form::setCaption(const QString& caption) {
+    if (QMainWindow* top = window()) top->setWindowTitle(caption);
+}
+
+QString Form::caption() {
+    QMainWindow* top = window();
+    return top ? top->windowTitle() : QString();
+}
+
+void Form::setClientSizeTwips(double width, double height) {
+    QMainWindow* top = window();
+    if (!top) return;
+    const int menuHeight = top->menuWidget() ? top->menuWidget()->sizeHint().height() : 0;
+    top->resize(twipsToPixels(width), twipsToPixels(height) + menuHeight);
+}
+
+void Form::setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+void Form::setCancelButton(QPushButton* button) { cancelButton_ = button; }
+
+Form* Form::of(const QObject* object) {
+    QWidget* top = FormEvents::topLevelOf(object);
+    if (!top) return nullptr;
+    auto* form = qobject_cast<Form*>(top->property(FormEvents::kFormProperty).value<QObject*>());
+    return (form && form->window_ == top && form->isLoaded()) ? form : nullptr;
+}
+
+Form* Form::activeForm() { return FormEvents::instance().active(); }
+
+std::vector<Form*> loadedForms() { return loadOrder(); }
+
+void unloadAllForms() {
+    auto forms = loadOrder();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        const auto& current = loadOrder();
+        if (std::find(current.begin(), current.end(), *it) == current.end()) continue;
+        // One window's failing unload handler does not keep the others loaded.
+        Form* form = *it;
+        runEventHandler([form] { form->unload(UnloadMode::Code); });
+    }
+}
+
+void releaseAllForms() {
+    for (Form* form : allForms()) {
+        if (form->modalLoop_) form->modalLoop_->quit();
+        form->destroyWindow();
+        form->state_ = Form::State::NotLoaded;
+        // A released window starts afresh: its next use initialises it again.
+        form->initialized_ = false;
+        ++form->generation_;
+        FormEvents::instance().forget(form);
+    }
+    loadOrder().clear();
+}
+
+void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void resetFormsForTests() {
+    releaseAllForms();
+    flushDeferredDeletes();
+    FormEvents::instance().reset();
+    resetProgramEndForTests();
+}

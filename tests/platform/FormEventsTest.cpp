@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/ControlEvents.h"
+#include "platform/Form.h"
+#include "shared/core/RuntimeError.h"
+#include "tests/platform/TinyForm.h"
+#include "tests/support/RecordingMessageService.h"
+#include "tests/support/qt_window_helpers.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+Events containing(const Events& events, const std::string& part) {
+    Events kept;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(kept),
+                 [&](const std::string& e) { return e.find(part) != std::string::npos; });
+    return kept;
+}
+
+// A real modal window that is not one of our forms, closed as soon as it is up; the window
+// below is activated again, as the desktop does (the offscreen platform does not).
+void runForeignModalWindow(const std::function<void()>& whileOpen = {}) {
+    QWidget* below = QApplication::activeWindow();
+    QDialog dialog(below);
+    dialog.setObjectName("foreignDialog");
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(waitForActiveWindow(&dialog));
+        if (whileOpen) whileOpen();
+        dialog.accept();
+    });
+    dialog.exec();
+    if (below) {
+        below->activateWindow();
+        EXPECT_TRUE(waitForActiveWindow(below));
+    }
+    processEvents();
+}
+
+// On the round indicator, where a click selects the option.
+const QPoint kOnIndicator(8, 10);
+
+// The tiny form shown and active, the focus in txtA, no events recorded yet.
+class ShownForm : public testing::Test {
+protected:
+    void SetUp() override {
+        showAndActivate(form);
+        ui().txtA->setFocus();
+        processEvents();
+        ASSERT_TRUE(ui().txtA->hasFocus());
+        form.takeEvents();
+    }
+    TinyControls& ui() { return form.ui(); }
+
+    TinyForm form;
+};
+
+class OptionButtons : public ShownForm {};
+class FocusEvents : public ShownForm {};
+class FormActivate : public ShownForm {};
+class KeyEvents : public ShownForm {};
+class RunTimeErrors : public ShownForm {};
+
+TEST_F(OptionButtons, ClickRunsOnlyWhenTheOptionBecomesSelected) {
+    struct Step {
+        const char* what;
+        std::function<void(TinyControls&)> act;
+        Events clicks;
+    } steps[] = {
+        {"selected from code", [](TinyControls& ui) { setOptionValue(ui.optOne, true); }, {"optOne_Click"}},
+        {"the selected one selected again", [](TinyControls& ui) { setOptionValue(ui.optOne, true); }, {}},
+        {"a click on the selected one", [](TinyControls& ui) { clickOn(ui.optOne, kOnIndicator); }, {}},
+        {"a click on another", [](TinyControls& ui) { clickOn(ui.optTwo, kOnIndicator); }, {"optTwo_Click"}},
+        {"setChecked from code", [](TinyControls& ui) { ui.optThree->setChecked(true); }, {"optThree_Click"}},
+        {"its access key", [](TinyControls& ui) { pressKey(ui.optTwo, Qt::Key_W, Qt::AltModifier); }, {"optTwo_Click"}},
+        {"a disabled option from code", [](TinyControls& ui) {
+             ui.optOne->setEnabled(false);
+             setOptionValue(ui.optOne, true);
+         }, {"optOne_Click"}},
+    };
+    for (const auto& step : steps) {
+        step.act(ui());
+        EXPECT_EQ(containing(form.takeEvents(), "_Click"), step.clicks) << step.what;
+    }
+    EXPECT_TRUE(ui().optOne->isChecked());
+    EXPECT_FALSE(ui().optTwo->isChecked());
+}
+
+TEST_F(OptionButtons, CanBeClearedFromCode) {
+    setOptionValue(ui().optTwo, true);
+    form.takeEvents();
+    setOptionValue(ui().optTwo, false);
+    EXPECT_FALSE(ui().optOne->isChecked());
+    EXPECT_FALSE(ui().optTwo->isChecked());
+    EXPECT_FALSE(ui().optThree->isChecked());
+    EXPECT_TRUE(form.takeEvents().empty());
+
+    // Still one group: selecting runs the handler again and selects only that one.
+    setOptionValue(ui().optTwo, true);
+    setOptionValue(ui().optThree, true);
+    EXPECT_EQ(form.takeEvents(), (Events{"optTwo_Click", "optThree_Click"}));
+    EXPECT_FALSE(ui().optTwo->isChecked());
+}
+
+TEST_F(FocusEvents, TheBoxLeftHearsOfItBeforeTheButtonIsClicked) {
+    struct Case {
+        const char* how;
+        std::function<void(TinyControls&)> press;
+    } cases[] = {
+        {"mouse", [](TinyControls& ui) { clickOn(ui.cmdGo); }},
+        // At once: Qt's own access key would click 100 ms later, after this check.
+        {"access key", [](TinyControls& ui) { pressKey(ui.txtA, Qt::Key_G, Qt::AltModifier); }},
+    };
+    for (const auto& c : cases) {
+        ui().txtA->setFocus();
+        processEvents();
+        form.takeEvents();
+        c.press(ui());
+        EXPECT_EQ(form.takeEvents(), (Events{"txtA_LostFocus", "cmdGo_GotFocus", "cmdGo_Click"})) << c.how;
+        EXPECT_TRUE(ui().cmdGo->hasFocus()) << c.how;
+        EXPECT_FALSE(ui().cmdGo->isDown()) << c.how;
+    }
+}
+
+TEST_F(FocusEvents, AClickWhoseFocusChangeBroughtUpAWindowIsDropped) {
+    form.aLostFocus = [] { runForeignModalWindow(); };
+    clickOn(ui().cmdGo);
+    EXPECT_EQ(form.takeEvents(), (Events{"txtA_LostFocus", "cmdGo_GotFocus"}));
+    EXPECT_FALSE(ui().cmdGo->isDown());
+
+    form.aLostFocus = nullptr;
+    clickOn(ui().cmdGo);
+    EXPECT_EQ(form.takeEvents(), (Events{"cmdGo_Click"}));
+}
+
+// The entry checks' pattern: the leave handler shows a message and puts the focus back.
+TEST_F(FocusEvents, ALeaveCheckThatShowsAWindowAndKeepsTheFocusTouchesNoOtherControl) {
+    form.aLostFocus = [this] {
+        runForeignModalWindow();
+        ui().txtA->setFocus();
+    };
+    clickOn(ui().cmdGo);
+    EXPECT_EQ(form.takeEvents(), (Events{"txtA_LostFocus", "txtA_GotFocus"}));
+    EXPECT_TRUE(ui().txtA->hasFocus());
+}
+
+TEST_F(FocusEvents, NoneRunWhenAnotherWindowTakesTheFocusAndGivesItBack) {
+    struct Case {
+        const char* what;
+        std::function<void(TinyForm&)> act;
+    } cases[] = {
+        {"a modal window", [](TinyForm&) { runForeignModalWindow(); }},
+        {"the window hiding", [](TinyForm& form) {
+             form.hide();
+             processEvents();
+             showAndActivate(form);
+         }},
+        {"another of our windows", [](TinyForm& form) {
+             TinyForm other("frmOther");
+             showAndActivate(other);
+             showAndActivate(form);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.act(form);
+        EXPECT_TRUE(containing(form.takeEvents(), "Focus").empty()) << c.what;
+        EXPECT_TRUE(ui().txtA->hasFocus()) << c.what;
+    }
+}
+
+TEST_F(FocusEvents, AMoveMadeWhileAnotherWindowWasActiveRunsOnReturn) {
+    runForeignModalWindow([this] { ui().txtB->setFocus(); });
+    EXPECT_EQ(containing(form.takeEvents(), "Focus"), (Events{"txtA_LostFocus", "txtB_GotFocus"}));
+    pressTab(ui().txtB, true);
+    EXPECT_EQ(form.takeEvents(), (Events{"txtB_LostFocus", "txtA_GotFocus"}));
+}
+
+TEST_F(FormActivate, RunsWhenOurCodeShowsTheWindowOnce) {
+    TinyForm other("frmOther");
+    showAndActivate(other);
+    // The first box gets the focus after the activation.
+    EXPECT_EQ(other.takeEvents(), (Events{"Form_Initialize", "Form_Load", "frmOther Form_Activate", "txtA_GotFocus"}));
+    other.show();  // already ours and active
+    processEvents();
+    EXPECT_TRUE(containing(other.takeEvents(), "Activate").empty());
+    EXPECT_TRUE(containing(form.takeEvents(), "Activate").empty());
+}
+
+TEST_F(FormActivate, WindowsShownOneAfterTheOtherActivateOnceEach) {
+    TinyForm first("frmFirst"), second("frmSecond");
+    first.show();
+    second.show();
+    // The desktop's activation of the first window arrives late; it is not ours any more.
+    ASSERT_TRUE(waitForActiveWindow(second.window()));
+    EXPECT_EQ(containing(first.takeEvents(), "Activate"), (Events{"frmFirst Form_Activate"}));
+    EXPECT_EQ(containing(second.takeEvents(), "Activate"), (Events{"frmSecond Form_Activate"}));
+    EXPECT_EQ(Form::activeForm(), &second);
+}
+
+TEST_F(FormActivate, NotWhenComingBackFromAWindowThatIsNoForm) {
+    runForeignModalWindow();
+    EXPECT_TRUE(QApplication::activeWindow() == form.window());
+    EXPECT_TRUE(containing(form.takeEvents(), "Activate").empty());
+}
+
+TEST_F(FormActivate, RunsWhenTheDesktopActivatesAnotherOfOurWindows) {
+    TinyForm other("frmOther");
+    showAndActivate(other);
+    other.takeEvents();
+    form.window()->activateWindow();
+    ASSERT_TRUE(waitForActiveWindow(form.window()));
+    EXPECT_EQ(containing(form.takeEvents(), "Activate"), (Events{"frmTiny Form_Activate"}));
+    other.window()->activateWindow();
+    ASSERT_TRUE(waitForActiveWindow(other.window()));
+    EXPECT_EQ(containing(other.takeEvents(), "Activate"), (Events{"frmOther Form_Activate"}));
+}
+
+TEST_F(FormActivate, RunsForTheWindowBelowBeforeAModalFormReturns) {
+    TinyForm about("frmAbout");
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(containing(about.takeEvents(), "Activate"), (Events{"frmAbout Form_Activate"}));
+        about.unload();
+    });
+    about.showModal();
+    EXPECT_EQ(containing(form.takeEvents(), "Activate"), (Events{"frmTiny Form_Activate"}));
+    EXPECT_TRUE(waitForActiveWindow(form.window()));
+    EXPECT_TRUE(containing(form.takeEvents(), "Activate").empty());
+}
+
+TEST_F(RunTimeErrors, AnErrorNoHandlerCatchesIsShownAndTheProgramGoesOn) {
+    struct Case {
+        const char* where;
+        std::function<void(TinyForm&)> raiseIn;
+        std::function<void(TinyControls&)> trigger;
+        int number;
+        const char* prompt;
+    } cases[] = {
+        {"a click", [](TinyForm& f) { f.goClick = [] { raiseRuntimeError(ErrDivisionByZero); }; },
+         [](TinyControls& ui) { clickOn(ui.cmdGo); }, 11, "Run-time error '11':\r\rDivision by zero"},
+        {"a change", [](TinyForm& f) { f.aChange = [] { raiseRuntimeError(ErrOverflow); }; },
+         [](TinyControls& ui) { ui.txtA->setText("x"); }, 6, "Run-time error '6':\r\rOverflow"},
+        {"a key press", [](TinyForm& f) { f.aKeyPress = [](int16_t&) { raiseRuntimeError(ErrSubscript); }; },
+         [](TinyControls& ui) {
+             ui.txtA->setFocus();
+             typeText(ui.txtA, "7");
+         }, 9, "Run-time error '9':\r\rSubscript out of range"},
+    };
+    for (const auto& c : cases) {
+        recordedMessages().messages.clear();
+        c.raiseIn(form);
+        c.trigger(ui());
+        ASSERT_EQ(recordedMessages().messages.size(), 1u) << c.where;
+        EXPECT_EQ(recordedMessages().messages[0].prompt, c.prompt) << c.where;
+        EXPECT_EQ(recordedMessages().messages[0].style, Msg::OkOnly) << c.where;
+        EXPECT_EQ(recordedMessages().messages[0].title, "CorvaneWin21") << c.where;
+    }
+    // A key whose handler failed is not typed.
+    EXPECT_EQ(ui().txtA->text().indexOf('7'), -1);
+
+    // The program goes on: the next event runs its handler.
+    form.goClick = nullptr;
+    form.takeEvents();
+    clickOn(ui().cmdGo);
+    EXPECT_EQ(containing(form.takeEvents(), "Click"), (Events{"cmdGo_Click"}));
+}
+
+TEST_F(KeyEvents, KeyPressSeesTheCharacterCodeAndMayCancelIt) {
+    QApplication::clipboard()->setText("PASTED");
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        int16_t code;
+        bool cancel;
+        const char* result;  // the box starts empty each time
+    } cases[] = {
+        {"a letter", Qt::Key_A, Qt::NoModifier, "a", 97, false, "a"},
+        {"a digit cancelled", Qt::Key_5, Qt::NoModifier, "5", 53, true, ""},
+        {"Ctrl+V pastes", Qt::Key_V, Qt::ControlModifier, "\x16", 22, false, "PASTED"},
+        {"Ctrl+V cancelled", Qt::Key_V, Qt::ControlModifier, "\x16", 22, true, ""},
+        {"Shift+Insert pastes", Qt::Key_Insert, Qt::ShiftModifier, "", 22, false, "PASTED"},
+        {"Shift+Insert cancelled", Qt::Key_Insert, Qt::ShiftModifier, "", 22, true, ""},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", 13, false, ""},
+    };
+    for (const auto& c : cases) {
+        ui().txtA->clear();
+        form.takeEvents();
+        form.aKeyPress = [&](int16_t& keyAscii) {
+            if (c.cancel) keyAscii = 0;
+        };
+        pressKey(ui().txtA, c.key, c.modifiers, c.text);
+        EXPECT_EQ(containing(form.takeEvents(), "KeyPress"), (Events{"txtA_KeyPress " + std::to_string(c.code)})) << c.what;
+        EXPECT_EQ(ui().txtA->text(), c.result) << c.what;
+    }
+
+    // Backspace comes as 8 and a handler may type another character instead.
+    ui().txtA->setText("ab");
+    form.aKeyPress = [](int16_t& keyAscii) {
+        if (keyAscii == 'x') keyAscii = 'X';
+    };
+    form.takeEvents();
+    pressKey(ui().txtA, Qt::Key_Backspace);
+    typeText(ui().txtA, "x");
+    EXPECT_EQ(ui().txtA->text(), "aX");
+    EXPECT_EQ(containing(form.takeEvents(), "KeyPress"), (Events{"txtA_KeyPress 8", "txtA_KeyPress 120"}));
+}
+
+TEST_F(KeyEvents, EnterCanMoveTheFocusOnWithATab) {
+    ui().txtA->setText("12");
+    form.aKeyPress = [](int16_t& keyAscii) {
+        if (keyAscii == 13) sendTabKey();
+        keyAscii = 0;
+    };
+    pressKey(ui().txtA, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_TRUE(ui().txtB->hasFocus());
+    EXPECT_EQ(ui().txtA->text(), "12");
+    EXPECT_EQ(containing(form.takeEvents(), "Focus"), (Events{"txtA_LostFocus", "txtB_GotFocus"}));
+}
+
+TEST_F(KeyEvents, KeyPreviewLetsTheWindowSeeKeysFirst) {
+    TinyForm preview("frmPreview");
+    preview.previewKeys = true;
+    preview.formKeyDown = [](int16_t& keyCode, int16_t) {
+        if (keyCode == 27) keyCode = 0;
+    };
+    showAndActivate(preview);
+    preview.ui().txtA->setFocus();
+    processEvents();
+    preview.takeEvents();
+
+    pressKey(preview.ui().txtA, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    EXPECT_EQ(containing(preview.takeEvents(), "Key"), (Events{"Form_KeyDown 27"}));
+    pressKey(preview.ui().txtA, Qt::Key_B, Qt::ShiftModifier, "B");
+    EXPECT_EQ(containing(preview.takeEvents(), "Key"),
+              (Events{"Form_KeyDown 66", "txtA_KeyDown 66 1", "txtA_KeyPress 66"}));
+}
+
+TEST_F(KeyEvents, ATextBoxKeepsItsEditingKeysElsewhereTheMenuShortcutRuns) {
+    ui().txtA->setText("cut me");
+    ui().txtA->selectAll();
+    form.takeEvents();
+    pressKey(ui().txtA, Qt::Key_X, Qt::ControlModifier, "\x18");
+    EXPECT_EQ(ui().txtA->text(), "");
+    EXPECT_EQ(containing(form.takeEvents(), "_"), (Events{"txtA_KeyDown 88 2", "txtA_KeyPress 24", "txtA_Change"}));
+
+    // A filter that cancels the key leaves the box as it was, and still nothing exits.
+    ui().txtA->setText("keep");
+    ui().txtA->selectAll();
+    form.aKeyPress = [](int16_t& keyAscii) {
+        if (keyAscii == 24) keyAscii = 0;
+    };
+    form.takeEvents();
+    pressKey(ui().txtA, Qt::Key_X, Qt::ControlModifier, "\x18");
+    EXPECT_EQ(ui().txtA->text(), "keep");
+    EXPECT_EQ(containing(form.takeEvents(), "mnuExit"), Events{});
+
+    ui().cmdGo->setFocus();
+    processEvents();
+    form.takeEvents();
+    pressKey(ui().cmdGo, Qt::Key_X, Qt::ControlModifier, "\x18");
+    EXPECT_EQ(containing(form.takeEvents(), "mnuExit"), (Events{"mnuExit_Click"}));
+}
+
+TEST_F(KeyEvents, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    form.setDefaultButton(ui().cmdGo);
+    form.setCancelButton(ui().cmdStop);
+    pressKey(ui().txtA, Qt::Key_Return, Qt::NoModifier, "\r");
+    pressKey(ui().txtA, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    EXPECT_EQ(containing(form.takeEvents(), "_Click"), (Events{"cmdGo_Click", "cmdStop_Click"}));
+    // Enter on a button presses that button.
+    ui().cmdStop->setFocus();
+    processEvents();
+    pressKey(ui().cmdStop, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(containing(form.takeEvents(), "_Click"), (Events{"cmdStop_Click"}));
+}
+
+TEST_F(ShownForm, ChangeRunsForEveryChangeAlsoItsOwnRewrite) {
+    // Takes out the first "-" that is not the first character, as the minus-sign fix does.
+    form.aChange = [this] {
+        const QString text = ui().txtA->text();
+        const auto at = text.indexOf('-', 1);
+        if (at > 0) ui().txtA->setText(text.left(at) + text.mid(at + 1));
+    };
+    ui().txtA->setText("1-2-3");
+    EXPECT_EQ(ui().txtA->text(), "123");
+    EXPECT_EQ(form.takeEvents(), (Events{"txtA_Change", "txtA_Change", "txtA_Change"}));
+    typeText(ui().txtA, "-");
+    EXPECT_EQ(containing(form.takeEvents(), "Change").size(), 2u);
+}
+
+TEST_F(ShownForm, AHiddenButtonPressedFromCodeRunsItsHandler) {
+    pressButton(ui().cmdHidden);
+    EXPECT_EQ(form.takeEvents(), (Events{"cmdHidden_Click"}));
+    EXPECT_FALSE(ui().cmdHidden->isVisible());
+}
+
+TEST_F(ShownForm, ALabelHearsMouseDownClickAndDoubleClick) {
+    clickOn(ui().lblTarget, QPoint(2, 3));
+    EXPECT_EQ(form.takeEvents(), (Events{"lblTarget_MouseDown 1 30 45", "lblTarget_Click"}));
+    doubleClickOn(ui().lblTarget, QPoint(2, 3));
+    EXPECT_EQ(form.takeEvents(), (Events{"lblTarget_MouseDown 1 30 45", "lblTarget_Click", "lblTarget_DblClick"}));
+    EXPECT_TRUE(ui().txtA->hasFocus());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "shared/core/IniFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("ini-test-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        path = (folder / "Corvane.INI").string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void writeFile(const std::string& content) const { std::ofstream(path, std::ios::binary) << content; }
+    std::string fileContent() const {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder;
+    std::string path;
+};
+
+TEST_F(SettingsFile, ReadsValuesByTheRulesOfASettingsFile) {
+    const std::string file =
+        "; comment line\r\n"
+        "[General]\r\n"
+        "Startup Intro=General value\r\n"
+        "[ Options ]\r\n"
+        "  Startup Intro  =  Yes  \r\n"
+        "Empty=\r\n"
+        "Startup Intro=second one is ignored\r\n"
+        ";Hidden=comment\r\n"
+        "NoEquals\r\n"
+        "[Other]\r\n"
+        "Last=x\r\n";
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* defaultValue;
+        const char* expected;
+        const char* why;
+    } cases[] = {
+        {"Options", "Startup Intro", "No", "Yes", "blanks around key and value do not count"},
+        {"OPTIONS", "startup intro", "No", "Yes", "section and key match without regard to case"},
+        {"General", "Startup Intro", "No", "General value", "the same key in another section"},
+        {"Options", "Empty", "No", "", "an empty value reads as empty, not as the default"},
+        {"Options", "Missing", "No", "No", "a missing key gives the default"},
+        {"Missing", "Startup Intro", "dflt", "dflt", "a missing section gives the default"},
+        {"Options", "Hidden", "No", "No", "a comment is no key"},
+        {"Options", "NoEquals", "No", "No", "a line without = is no key"},
+        {"Options", "Last", "No", "No", "keys of the next section do not belong to this one"},
+    };
+    writeFile(file);
+    const IniFile ini(path);
+    for (const auto& c : cases) {
+        EXPECT_EQ(ini.readString(c.section, c.key, c.defaultValue), c.expected) << c.why;
+    }
+}
+
+TEST_F(SettingsFile, MissingFileGivesTheDefault) {
+    EXPECT_EQ(IniFile(path).readString("Options", "Startup Intro", "No"), "No");
+}
+
+TEST_F(SettingsFile, AcceptsLineFeedAloneAsLineEnd) {
+    writeFile("[Options]\nStartup Intro=No\nOther=1");
+    const IniFile ini(path);
+    EXPECT_EQ(ini.readString("Options", "Startup Intro", "Yes"), "No");
+    EXPECT_EQ(ini.readString("Options", "Other", ""), "1");
+}
+
+TEST_F(SettingsFile, ValuesAreCutTo254Characters) {
+    const std::string longValue(300, 'a');
+    writeFile("[Options]\r\nLong=" + longValue + "\r\nWide=" + std::string(253, 'b') + "\xC3\xA9\xC3\xA9\r\n");
+    const IniFile ini(path);
+    EXPECT_EQ(ini.readString("Options", "Long", ""), std::string(254, 'a'));
+    EXPECT_EQ(ini.readString("Options", "Missing", longValue), std::string(254, 'a'));
+    // 253 letters and one two-byte letter make 254 characters; the second one is cut whole.
+    EXPECT_EQ(ini.readString("Options", "Wide", ""), std::string(253, 'b') + "\xC3\xA9");
+}
+
+TEST_F(SettingsFile, WritingKeepsTheRestOfTheFile) {
+    struct Case {
+        std::optional<std::string> before;  // none: no file yet
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* after;
+        const char* why;
+    } cases[] = {
+        {std::nullopt, "Options", "Startup Intro", "Yes", "[Options]\r\nStartup Intro=Yes\r\n",
+         "a missing file is created with its section and key"},
+        {"[Options]\r\nStartup Intro=No\r\n", "options", "STARTUP INTRO", "Yes", "[Options]\r\nSTARTUP INTRO=Yes\r\n",
+         "the existing key is replaced whatever its case"},
+        {"; keep\n[A]\nx=1\n\n[Options]\nOther=2\n\n[B]\ny=3\n", "Options", "Startup Intro", "No",
+         "; keep\r\n[A]\r\nx=1\r\n\r\n[Options]\r\nOther=2\r\nStartup Intro=No\r\n\r\n[B]\r\ny=3\r\n",
+         "a new key goes after the last entry of its section; LF lines are written back with CR LF"},
+        {"[A]\r\nx=1\r\n", "Options", "Startup Intro", "No", "[A]\r\nx=1\r\n[Options]\r\nStartup Intro=No\r\n",
+         "a missing section is added at the end"},
+        {"[Options]\r\nStartup Intro=Yes\r\n[Options]\r\nStartup Intro=old\r\n", "Options", "Startup Intro", "No",
+         "[Options]\r\nStartup Intro=No\r\n[Options]\r\nStartup Intro=old\r\n", "only the first section is written"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(path);
+        if (c.before) writeFile(*c.before);
+        EXPECT_TRUE(IniFile(path).writeString(c.section, c.key, c.value)) << c.why;
+        EXPECT_EQ(fileContent(), c.after) << c.why;
+        EXPECT_EQ(IniFile(path).readString(c.section, c.key, "default"), c.value) << c.why;
+    }
+}
+
+TEST_F(SettingsFile, WriteThatCannotCreateTheFileFails) {
+    const IniFile ini((folder / "no such folder" / "Corvane.INI").string());
+    EXPECT_FALSE(ini.writeString("Options", "Startup Intro", "Yes"));
+    EXPECT_EQ(ini.readString("Options", "Startup Intro", "No"), "No");
+}
+
+}  // namespace
