@@ -1,10 +1,24 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+
+#include "app/ProgramPicture.h"
+#include "app/frmSplash.h"
+#include "platform/Form.h"
+#include "platform/ProgramEnd.h"
+#include "platform/QtMessageService.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("CorvaneWin21");
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName("CorvaneWin");
+    QApplication::setWindowIcon(programIcon());
+    // The program ends through its own exit rules, or when its last window is unloaded.
+    QApplication::setQuitOnLastWindowClosed(false);
+    setEndWhenNoFormsLoaded(true);
+    installQtMessageService();
+
+    frmSplash().show();
+    const int result = app.exec();
+    releaseAllForms();
+    flushDeferredDeletes();
+    return result;
 }
