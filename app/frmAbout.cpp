@@ -49,9 +49,9 @@ void frmAbout::createControls(frmAboutControls& ui, QMainWindow* window, QWidget
     setForeColor(ui.lblVersion, 0xFF0000);  // blue, as &HBBGGRR
 
     ui.Line1_0 = addControl<QFrame>(client, "Line1_0", 240, 1080, 5250, 15);
-    ui.Line1_0->setStyleSheet("background: white;");
+    setBackColor(ui.Line1_0, 0xFFFFFF);
     ui.Line1_1 = addControl<QFrame>(client, "Line1_1", 240, 1095, 5250, 15);
-    ui.Line1_1->setStyleSheet("background: #808080;");
+    setBackColor(ui.Line1_1, 0x808080);
 
     ui.FrameConfig = addControl<QGroupBox>(client, "FrameConfig", 240, 1260, 5250, 2400);
     QFont bold = ui.FrameConfig->font();

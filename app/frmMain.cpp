@@ -36,7 +36,6 @@ class frmMain& frmMain() {
 void frmMain::createControls(frmMainControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Corvane Calculator - Main Menu");
     setBackColor(client, kColorLightGrey);
-    client->setAutoFillBackground(true);
 
     QMenu* file = addMenu(window, "mnuFile", "&File");
     ui.mnuExit = addMenuItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));

@@ -8,6 +8,7 @@
 #include "app/ProgramPicture.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
+#include "platform/Colors.h"
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/ProgramEnd.h"
@@ -35,7 +36,8 @@ class frmSplash& frmSplash() {
 void frmSplash::createControls(frmSplashControls& ui, QMainWindow* window, QWidget* client) {
     setCaption(" Annual Percentage Yield");
     setClientSizeTwips(7800, 5160);
-    window->setStyleSheet("QMainWindow, QMainWindow > QWidget { background: white; }");
+    (void)window;
+    setBackColor(client, 0xFFFFFF);
 
     ui.Image1 = addControl<QLabel>(client, "Image1", 240, 240, 1440, 1440);
     ui.Image1->setPixmap(programPicture(twipsToPixels(1440)));
