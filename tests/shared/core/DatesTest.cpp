@@ -4,17 +4,10 @@
 
 #include "shared/core/Dates.h"
 #include "shared/core/RuntimeError.h"
+#include "tests/support/ErrorNumber.h"
 
 namespace {
 
-int errorNumberOf(auto&& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct DayCase {
     int year, month, day;

@@ -4,20 +4,13 @@
 #include <limits>
 
 #include "shared/core/RuntimeError.h"
+#include "tests/support/ErrorNumber.h"
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-int errorNumberOf(auto&& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(RuntimeError, CarriesNumberAndDescription) {
     struct {

@@ -5,17 +5,10 @@
 
 #include "shared/core/RuntimeError.h"
 #include "shared/core/TextRules.h"
+#include "tests/support/ErrorNumber.h"
 
 namespace {
 
-int errorNumberOf(auto&& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(NumericValue, ReadsTheLeadingNumber) {
     struct {
