@@ -1,5 +1,8 @@
 #include "shared/FormExit.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "platform/Form.h"
 #include "platform/ProgramEnd.h"
 #include "shared/basAdmin.h"
@@ -7,7 +10,21 @@
 
 namespace {
 bool g_exiting = false;
+
+// A close that left only hidden windows behind would leave a program nobody can reach: end it.
+// Deferred, so that a handler may close one window and show the next.
+void endIfNothingIsVisible() {
+    if (!endWhenNoFormsLoaded() || !QCoreApplication::instance()) return;
+    QTimer::singleShot(0, [] {
+        if (isProgramEnding()) return;
+        const std::vector<Form*> forms = loadedForms();
+        if (forms.empty()) return;
+        for (Form* form : forms)
+            if (form->isVisible()) return;
+        Exit_Program();
+    });
 }
+}  // namespace
 
 void Unload_Form(Form& form, bool endProgram) {
     if (endProgram) {
@@ -22,8 +39,10 @@ void Exit_On_Close_Check() {
     auto& session = ModMain().SessionState;
     if (session.gEndOnClose)
         Exit_Program();
-    else
+    else {
         session.gEndOnClose = true;
+        endIfNothingIsVisible();
+    }
 }
 
 void Exit_Program() {

@@ -229,3 +229,28 @@ TEST_F(AppFrame, SystemInfoWithoutAToolSaysItIsUnavailable) {
     EXPECT_EQ(recordedMessages().messages[0].prompt, "System Information Is Unavailable At This Time");
     EXPECT_EQ(recordedMessages().messages[0].title, "CorvaneWin21");
 }
+
+TEST_F(AppFrame, ACloseThatLeavesOnlyHiddenWindowsEndsTheProgram) {
+    setEndWhenNoFormsLoaded(true);
+    openMainMenu();
+    pressButton(frmMain().ui().cmdStatement);  // the main menu stays loaded, hidden
+    Form* wing = Form::activeForm();
+    ASSERT_NE(wing, nullptr);
+    ASSERT_NE(wing, &frmMain());
+    ModMain().SessionState.gEndOnClose = false;  // as after the date picker closed
+    ModMain().AccountHeader.gInstitutionName = "First Bank";
+    closeBox(*wing);
+    EXPECT_EQ(ended, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(frmMain().isLoaded());
+    EXPECT_EQ(ModMain().AccountHeader.gInstitutionName, "");
+}
+
+TEST_F(AppFrame, ACloseByCodeThatShowsTheNextWindowGoesOn) {
+    setEndWhenNoFormsLoaded(true);
+    openMainMenu();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(frmMain().isVisible());
+}
