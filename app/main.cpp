@@ -2,6 +2,7 @@
 #include <QIcon>
 
 #include "app/ProgramPicture.h"
+#include "app/WindowWiring.h"
 #include "app/frmSplash.h"
 #include "platform/Form.h"
 #include "platform/ProgramEnd.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     setEndWhenNoFormsLoaded(true);
     installQtMessageService();
+    wireFrameWindows();
 
     frmSplash().show();
     const int result = app.exec();

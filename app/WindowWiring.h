@@ -1,0 +1,3 @@
+#pragma once
+// Tells the wings which windows of the application frame to use.
+void wireFrameWindows();
