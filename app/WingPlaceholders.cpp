@@ -27,11 +27,6 @@ private:
 };
 }  // namespace
 
-Form& disclosureSelectionWindow() {
-    static PlaceholderWindow window("frmAcctAdvertAPY", "Disclosures & Advertisements");
-    return window;
-}
-
 Form& statementSelectionWindow() {
     static PlaceholderWindow window("frmStatementUseandSelect", "Periodic Statements");
     return window;

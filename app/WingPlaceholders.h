@@ -1,6 +1,5 @@
 #pragma once
-// The first windows of the two wings, while they are being built: each says so and nothing more.
+// The first window of the statement wing, while it is being built: it says so and nothing more.
 class Form;
 
-Form& disclosureSelectionWindow();
 Form& statementSelectionWindow();

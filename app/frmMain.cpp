@@ -11,6 +11,7 @@
 #include "app/IniControl.h"
 #include "app/WingPlaceholders.h"
 #include "app/frmAbout.h"
+#include "disclosures/frmAcctAdvertAPY.h"
 #include "platform/Colors.h"
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
@@ -124,9 +125,12 @@ void frmMain::Clear_Tier_Data() {
 }
 
 void frmMain::cmdAcctAdv_Click() {
+    class frmAcctAdvertAPY& selection = frmAcctAdvertAPY();  // its header boxes are registered from here on
     Restore_User_Info(1);
     ModMain().SessionState.gWing = 0;
-    disclosureSelectionWindow().show();
+    setOptionValue(selection.ui().optICDays, true);
+    setOptionValue(selection.ui().optRegNoDisc, true);
+    selection.show();
     Clear_Tier_Data();
     ModMain().TierSchedule.gTierTableSaved = false;
     Unload_Form(*this);

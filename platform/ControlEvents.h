@@ -27,7 +27,8 @@
 //  - onGotFocus / onLostFocus: the focus moves between controls of the window. A message box,
 //    a modal window, a menu, another application or the window hiding take the focus without
 //    these events, and the focus coming back from them runs none either.
-//  - A menu item's shortcut wins over the same key in a box (Ctrl+X of an Exit item).
+//  - A text box keeps its editing keys (Ctrl+X cuts, or its key filter cancels it); elsewhere a
+//    menu item's shortcut runs (Ctrl+X of an Exit item).
 #include <QString>
 #include <cstdint>
 #include <functional>

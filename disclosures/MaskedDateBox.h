@@ -1,0 +1,25 @@
+#pragma once
+// A date box with the mask "##-##-####" (digits only) and "_" as the blank. Its text shows the
+// blanks: an empty box reads "__-__-____", and setting that text empties the box.
+//
+// text() and setText() hide those of QLineEdit (which strip the blanks): call them on a
+// MaskedDateBox, not through a QLineEdit pointer.
+#include <QLineEdit>
+#include <QString>
+
+class MaskedDateBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // The text of an empty box.
+    static const QString kEmptyText;
+
+    explicit MaskedDateBox(QWidget* parent = nullptr);
+
+    // The text as shown, blanks included.
+    QString text() const;
+    // Digits fill the places from the left, other characters are skipped;
+    // "" and "__-__-____" empty the box.
+    void setText(const QString& text);
+    bool isEmpty() const { return text() == kEmptyText; }
+};

@@ -1,0 +1,203 @@
+// How the entry boxes of the data-entry window behave while the examiner types.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "disclosures/frmAcctRegularStepped.h"
+#include "platform/ControlEvents.h"
+#include "platform/Controls.h"
+#include "platform/KeyCodes.h"
+#include "shared/EntryHelpers.h"
+#include "shared/core/ModMain.h"
+#include "shared/core/TextRules.h"
+
+namespace {
+
+// The most characters a box takes from the keyboard, a paste or a drop. Text that code writes is
+// not cut: the stored entries and the other windows write whole values.
+class TypingLimit : public QObject {
+public:
+    TypingLimit(QLineEdit* box, int most) : QObject(box), box_(box), most_(most) {
+        box->setAcceptDrops(false);
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) return false;
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste) ||
+                (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier)) {
+                paste();
+                return true;
+            }
+            const QString typed = key->text();
+            const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            if (!command && !typed.isEmpty() && typed.at(0).isPrint()) return room() < typed.size();
+            return false;
+        }
+        if (event->type() == QEvent::ContextMenu) {
+            QMenu* menu = box_->createStandardContextMenu();
+            for (QAction* item : menu->actions()) {
+                if (item->objectName() != QLatin1String("edit-paste")) continue;
+                QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(item, &QAction::triggered, this, [this] { paste(); });
+            }
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            delete menu;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    qsizetype room() const { return most_ - (box_->text().size() - box_->selectedText().size()); }
+    void paste() {
+        if (box_->isReadOnly()) return;
+        const qsizetype space = room();
+        if (space > 0) box_->insert(QApplication::clipboard()->text().left(space));
+    }
+
+    QLineEdit* box_;
+    int most_;
+};
+
+bool isTiered() {
+    const auto& o = ModMain().AccountOptions;
+    return o.gAcctTierA || o.gAcctTierB;
+}
+
+}  // namespace
+
+void frmAcctRegularStepped::connectFieldHandlers(frmAcctRegularSteppedControls& ui) {
+    new TypingLimit(ui.txtTierPerNum, 2);
+    new TypingLimit(ui.txtBeginMonth, 2);
+    new TypingLimit(ui.txtBeginYear, 4);
+    new TypingLimit(ui.txtBal, 12);
+    new TypingLimit(ui.txtTerm, 5);
+    new TypingLimit(ui.txtWdrwlPeriods, 4);
+    new TypingLimit(ui.txtBtwnReqIntWdrwl, 4);
+
+    onGotFocus(ui.txtTierPerNum, [this] { txtTierPerNum_GotFocus(); });
+    onKeyPress(ui.txtTierPerNum, [this](int16_t& k) { txtTierPerNum_KeyPress(k); });
+    onChange(ui.txtTierPerNum, [this] { txtTierPerNum_Change(); });
+    onGotFocus(ui.txtBeginMonth, [this] { txtBeginMonth_GotFocus(); });
+    onKeyPress(ui.txtBeginMonth, [this](int16_t& k) { txtBeginMonth_KeyPress(k); });
+    onGotFocus(ui.txtBeginYear, [this] { txtBeginYear_GotFocus(); });
+    onKeyPress(ui.txtBeginYear, [this](int16_t& k) { txtBeginYear_KeyPress(k); });
+    onGotFocus(ui.txtDiscAPY, [this] { txtDiscAPY_GotFocus(); });
+    onKeyPress(ui.txtDiscAPY, [this](int16_t& k) { txtDiscAPY_KeyPress(k); });
+    onChange(ui.txtDiscAPY, [this] { txtDiscAPY_Change(); });
+    onLostFocus(ui.txtDiscAPY, [this] { txtDiscAPY_LostFocus(); });
+    onGotFocus(ui.txtBal, [this] { txtBal_GotFocus(); });
+    onKeyPress(ui.txtBal, [this](int16_t& k) { txtBal_KeyPress(k); });
+    onChange(ui.txtBal, [this] { txtBal_Change(); });
+    onLostFocus(ui.txtBal, [this] { txtBal_LostFocus(); });
+    onGotFocus(ui.txtIntRateA, [this] { txtIntRateA_GotFocus(); });
+    onKeyPress(ui.txtIntRateA, [this](int16_t& k) { txtIntRateA_KeyPress(k); });
+    onChange(ui.txtIntRateA, [this] { txtIntRateA_Change(); });
+    onGotFocus(ui.txtDailyRateFactor, [this] { txtDailyRateFactor_GotFocus(); });
+    onGotFocus(ui.txtTerm, [this] { txtTerm_GotFocus(); });
+    onKeyPress(ui.txtTerm, [this](int16_t& k) { txtTerm_KeyPress(k); });
+    onGotFocus(ui.txtWdrwlPeriods, [this] { txtWdrwlPeriods_GotFocus(); });
+    onKeyPress(ui.txtWdrwlPeriods, [this](int16_t& k) { txtWdrwlPeriods_KeyPress(k); });
+    onGotFocus(ui.txtBtwnReqIntWdrwl, [this] { txtBtwnReqIntWdrwl_GotFocus(); });
+    onKeyPress(ui.txtBtwnReqIntWdrwl, [this](int16_t& k) { txtBtwnReqIntWdrwl_KeyPress(k); });
+}
+
+void frmAcctRegularStepped::selectOnFocus(QLineEdit* box, int start, int length) {
+    selectText(box, start, length);
+    // A click places the caret after the focus came: select again once the press is done.
+    if (QApplication::mouseButtons() == Qt::NoButton) return;
+    const QPointer<QLineEdit> target(box);
+    QTimer::singleShot(0, box, [target, start, length] {
+        if (target && target->hasFocus()) selectText(target, start, length);
+    });
+}
+
+void frmAcctRegularStepped::showNextFor(const QString& countText) {
+    const QString count = countText.trimmed();
+    ui().cmdNext->setVisible(!(count == "1" || count == "0" || count.isEmpty()));
+}
+
+void frmAcctRegularStepped::txtTierPerNum_GotFocus() { selectOnFocus(ui().txtTierPerNum, 0, 3); }
+
+void frmAcctRegularStepped::txtTierPerNum_KeyPress(int16_t& keyAscii) {
+    QLineEdit* box = ui().txtTierPerNum;
+    if (keyAscii == '.') {
+        keyAscii = 0;
+        box->setText(QString());
+    }
+    showNextFor(box->text());
+}
+
+void frmAcctRegularStepped::txtTierPerNum_Change() { showNextFor(ui().txtTierPerNum->text()); }
+
+void frmAcctRegularStepped::txtBeginMonth_GotFocus() { selectOnFocus(ui().txtBeginMonth, 0, 10); }
+void frmAcctRegularStepped::txtBeginMonth_KeyPress(int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtBeginMonth); }
+void frmAcctRegularStepped::txtBeginYear_GotFocus() { selectOnFocus(ui().txtBeginYear, 0, 10); }
+void frmAcctRegularStepped::txtBeginYear_KeyPress(int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtBeginYear); }
+
+void frmAcctRegularStepped::txtDiscAPY_GotFocus() { selectOnFocus(ui().txtDiscAPY, 0, 10); }
+void frmAcctRegularStepped::txtDiscAPY_KeyPress(int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtDiscAPY); }
+
+void frmAcctRegularStepped::txtDiscAPY_Change() {
+    Fix_Minus_Sign(ui().txtDiscAPY);
+    Limit_Decimal_Places(ui().txtDiscAPY, 2, "apy");
+}
+
+void frmAcctRegularStepped::txtDiscAPY_LostFocus() {
+    if (isTiered()) Preset_Tier_Balance();
+}
+
+void frmAcctRegularStepped::txtBal_GotFocus() {
+    if (isTiered()) Preset_Tier_Balance();
+    QLineEdit* box = ui().txtBal;
+    if (box->isEnabled()) selectOnFocus(box, 0, 15);
+}
+
+void frmAcctRegularStepped::txtBal_KeyPress(int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtBal); }
+
+void frmAcctRegularStepped::txtBal_Change() {
+    Fix_Minus_Sign(ui().txtBal);
+    Limit_Decimal_Places(ui().txtBal, 2, "bal");
+}
+
+void frmAcctRegularStepped::txtBal_LostFocus() {
+    QLineEdit* box = ui().txtBal;
+    ModMain().EntryValues.gBalOriginal = numericValue(box->text().toStdString());
+    if (isTiered()) Check_Tier_Balance();
+    box->setText(QString::fromStdString(formatText(box->text().toStdString(), "######0.00")));
+}
+
+void frmAcctRegularStepped::txtIntRateA_GotFocus() { selectOnFocus(ui().txtIntRateA, 0, 10); }
+void frmAcctRegularStepped::txtIntRateA_KeyPress(int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtIntRateA); }
+
+void frmAcctRegularStepped::txtIntRateA_Change() {
+    Fix_Minus_Sign(ui().txtIntRateA);
+    Limit_Decimal_Places(ui().txtIntRateA, 4, "int");
+}
+
+void frmAcctRegularStepped::txtDailyRateFactor_GotFocus() { selectOnFocus(ui().txtDailyRateFactor, 2, 3); }
+
+void frmAcctRegularStepped::txtTerm_GotFocus() { selectOnFocus(ui().txtTerm, 0, 10); }
+
+void frmAcctRegularStepped::txtTerm_KeyPress(int16_t& keyAscii) {
+    if (keyAscii == KeyCode::Return) sendTabKey();
+    Filter_Numeric_Key(keyAscii, ui().txtTerm);
+}
+
+void frmAcctRegularStepped::txtWdrwlPeriods_GotFocus() { selectOnFocus(ui().txtWdrwlPeriods, 0, 10); }
+void frmAcctRegularStepped::txtWdrwlPeriods_KeyPress(int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtWdrwlPeriods); }
+void frmAcctRegularStepped::txtBtwnReqIntWdrwl_GotFocus() { selectOnFocus(ui().txtBtwnReqIntWdrwl, 0, 10); }
+
+void frmAcctRegularStepped::txtBtwnReqIntWdrwl_KeyPress(int16_t& keyAscii) {
+    Filter_Numeric_Key(keyAscii, ui().txtBtwnReqIntWdrwl);
+}
