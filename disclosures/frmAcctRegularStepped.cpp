@@ -216,6 +216,8 @@ void frmAcctRegularStepped::createControls(frmAcctRegularSteppedControls& ui, QM
 
     onClick(ui.cmdSetProperties, [this] { cmdSetProperties_Click(); });
     connectFieldHandlers(ui);
+    connectCheckHandlers(ui);
+    connectNavigationHandlers(ui);
 }
 
 void frmAcctRegularStepped::fitAcctTypeBanner(double left) {

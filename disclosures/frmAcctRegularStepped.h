@@ -171,6 +171,12 @@ public:
     void txtBtwnReqIntWdrwl_GotFocus();
     void txtBtwnReqIntWdrwl_KeyPress(int16_t& keyAscii);
 
+    // --- entry checks, term and dates ---
+    // --- end of entry checks, term and dates ---
+
+    // --- navigation, per-entry store and result rows ---
+    // --- end of navigation, per-entry store and result rows ---
+
     // Help topic of the Topics menu: 3 regular, 4 stepped, 7 tiered (set by Form_Load).
     int32_t mHelpContext = 0;
     // The term box's value as last taken for a calculation; the top tier's high end gets it back.
@@ -183,6 +189,8 @@ protected:
 
 private:
     void connectFieldHandlers(frmAcctRegularSteppedControls& ui);
+    void connectCheckHandlers(frmAcctRegularSteppedControls& ui);
+    void connectNavigationHandlers(frmAcctRegularSteppedControls& ui);
     // The boxes of DataEntrySetup::Box, in that order.
     std::array<QWidget*, DataEntrySetup::BoxCount> setupBoxes();
     void applySetup(const DataEntrySetup& setup);
