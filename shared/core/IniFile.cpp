@@ -109,7 +109,10 @@ bool IniFile::writeString(const std::string& section, const std::string& key, co
     } else if (where.section) {
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(where.lastEntry + 1), entry);
     } else {
-        lines.push_back("[" + trimmed(section) + "]");
+        std::string header = "[";
+        header += trimmed(section);
+        header += ']';
+        lines.push_back(std::move(header));
         lines.push_back(entry);
     }
 

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/AppPaths.h"
+#include "platform/FileDialogService.h"
 #include "platform/Form.h"
+#include "platform/PrintService.h"
 #include "platform/ProgramEnd.h"
 #include "tests/support/TestFreshState.h"
 #include "tests/support/qt_window_helpers.h"
@@ -22,6 +24,9 @@ class FreshWindowsListener : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo&) override {
         resetFormsForTests();
+        // No test may open a real Save As or print dialog: offscreen it would wait for ever.
+        installScriptedFileDialogs();
+        installScriptedPrinting();
         g_programEndRequests = 0;
         setProgramEndHandler([] { ++g_programEndRequests; });
     }

@@ -1,0 +1,97 @@
+// Writing the largest disclosure report (Method B, 10 tiers: 19 result rows) from its installed
+// template into the data folder and showing it in a browser, as the summary window does.
+// Target: under 20 ms. Run: build with -DAPY_BUILD_BENCH=ON, then bin/report_bench.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/AppPaths.h"
+#include "shared/ReportWindow.h"
+#include "shared/core/MessageService.h"
+#include "shared/core/ModMain.h"
+
+namespace {
+
+// A message means the report went wrong: the figure would be meaningless.
+class FailingMessages : public MessageService {
+public:
+    int show(const std::string& prompt, int, const std::string&) override {
+        fprintf(stderr, "unexpected message: %s\n", prompt.c_str());
+        std::exit(1);
+    }
+};
+
+std::vector<std::string> methodBRows() {
+    std::vector<std::string> rows;
+    for (int pass = 1; pass <= 19; ++pass) {
+        const int tier = (pass + 1) / 2;
+        const std::string end = pass % 2 ? " Low" : " High";
+        rows.push_back("<TR align=center><TD>" + std::to_string(tier) + end + "</TD><TD>$" + std::to_string(tier) +
+                       ",000.00</TD><TD>5%</TD><TD>365</TD><TD>$51.27</TD><TD>5.10%</TD><TD>5.13%</TD>" +
+                       (pass == 7 ? "<TD><b><Font Color=\"#FF0000\">APY VIOLATION</b></TD></TR>"
+                                  : "<TD><Font Color=\"#000000\">OK</TD></TR>"));
+    }
+    return rows;
+}
+
+ReportSpec disclosureSpec() {
+    ReportSpec spec;
+    spec.tagValue = [](const std::string& tag) -> std::optional<std::string> {
+        static const std::vector<std::pair<std::string, std::string>> values{
+            {"^MainHeading^", "TIERING Method B"}, {"^instname^", "First Federal Savings &amp; Loan"},
+            {"^depname^", "Tiered Money Market"},  {"^acctnum^", "Jane Q. Examiner"},
+            {"^rundate^", "03-14-2024"},           {"^intcmpd^", "Days"},
+            {"^intwd^", "Not Required"},           {"^cmpdterm^", "1"},
+            {"^drf^", "365"},                      {"^PerTier^", "Line No."}};
+        for (const auto& [name, value] : values)
+            if (name == tag) return value;
+        return std::nullopt;
+    };
+    const std::vector<std::string> rows = methodBRows();
+    spec.rows = [rows](const std::string&) { return rows; };
+    return spec;
+}
+
+void BM_WriteAndShowLargestDisclosureReport(benchmark::State& state) {
+    QTemporaryDir data;
+    ModMain().SessionState.gDataPath = data.path().toStdString();
+    QTextBrowser browser;
+    browser.resize(11595 / 15, 6810 / 15);
+    browser.show();
+    ReportView view({"Disclosed_Report_template.txt", "Disclosed_APY_Summary.html", "Disclosed_APY_Summary.html", {}});
+    view.attach(&browser);
+    const ReportSpec spec = disclosureSpec();
+    for (auto _ : state) {
+        if (!view.writeAndShow(spec)) {
+            state.SkipWithError("the report was not written");
+            break;
+        }
+        browser.viewport()->repaint();  // laid out and painted, as on screen
+    }
+    if (!browser.toPlainText().contains("10 Low")) state.SkipWithError("the report shows no 19th row");
+}
+BENCHMARK(BM_WriteAndShowLargestDisclosureReport)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    installMessageService(std::make_unique<FailingMessages>());
+    if (!QFile::exists(programFolder() + "/Disclosed_Report_template.txt")) {
+        fprintf(stderr, "the disclosure template is not beside the program\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
