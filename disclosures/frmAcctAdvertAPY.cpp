@@ -1,6 +1,7 @@
 #include "disclosures/frmAcctAdvertAPY.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include "disclosures/MaskedDateBox.h"
 #include "disclosures/core/basFormulaAtCalculator.h"
 #include "disclosures/frmAcctRegularStepped.h"
+#include "disclosures/frmAcctTieredAB.h"
+#include "disclosures/frmDisplayResultsweb.h"
 #include "platform/Colors.h"
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
@@ -35,46 +38,15 @@ constexpr double kLabelLeft = 675, kLabelWidth = 4440, kColonWidth = 105, kEntry
 constexpr double kRowHeight = 255, kOneRowFrameHeight = 495;
 const char* const kKeyEntryError = "Key Entry Error";
 
-// Stands in for a window of the wing that this version does not have yet: it says so, nothing more.
-class MissingWindow : public Form {
-public:
-    MissingWindow(const QString& name, const QString& caption, const QString& message)
-        : Form(name), caption_(caption), message_(message) {}
-
-protected:
-    void buildControls(QMainWindow*, QWidget* client) override {
-        setCaption(caption_);
-        setClientSizeTwips(6000, 1800);
-        auto* label = addControl<QLabel>(client, "lblNotReady", 240, 240, 5520, 1320);
-        label->setWordWrap(true);
-        label->setText(message_);
-    }
-    void Form_Unload(bool&) override { Exit_On_Close_Check(); }
-
-private:
-    QString caption_;
-    QString message_;
-};
-
-Form& tierScheduleWindow() {
-    static MissingWindow window("frmAcctTieredAB", "Disclosures & Advertisements APY - Tiered Calculations",
-                                "Tier schedule is not available in this version of the program.");
-    return window;
+// The tier schedule and summary windows as this window uses them.
+void openTierSchedule() { frmAcctTieredAB().show(); }
+void closeTierSchedule() { Unload_Form(frmAcctTieredAB()); }
+void closeDisclosureSummary() { Unload_Form(frmDisplayResultsweb()); }
+// Empties the tier schedule's count; clearing the list's index runs no click.
+void clearTierScheduleCount() {
+    frmAcctTieredAB().ui().txtTotalTiers->clear();
+    frmAcctTieredAB().ui().cboTotalTiers->setCurrentIndex(-1);
 }
-
-Form& summaryWindow() {
-    static MissingWindow window("frmDisplayResultsweb", "Account Disclosures & Advertising APY Summary",
-                                "The disclosure summary is not available in this version of the program.");
-    return window;
-}
-
-// The tier schedule and summary windows as this window uses them; they become calls on the real
-// windows once those exist.
-void openTierSchedule() { tierScheduleWindow().show(); }
-void closeTierSchedule() { Unload_Form(tierScheduleWindow()); }
-void closeDisclosureSummary() { Unload_Form(summaryWindow()); }
-// Empties the tier schedule's count (txtTotalTiers, cboTotalTiers); nothing to empty until it exists.
-void clearTierScheduleCount() {}
 
 QLabel* addLabel(QWidget* parent, const char* name, double left, double top, double width, const QString& caption) {
     auto* label = addControl<QLabel>(parent, name, left, top, width, kRowHeight);

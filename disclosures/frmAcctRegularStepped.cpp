@@ -1,4 +1,5 @@
 #include "disclosures/frmAcctRegularStepped.h"
+#include "disclosures/frmAcctTieredAB.h"
 
 #include <QAction>
 #include <QFont>
@@ -231,6 +232,7 @@ void frmAcctRegularStepped::Form_Load() {
     center.CenterForm(*this);
     pressButton(ui().cmdSetProperties);
     const auto& o = ModMain().AccountOptions;
+    if (o.gAcctTierA || o.gAcctTierB) frmAcctTieredAB().hide();
     if (isRegularAccount(o)) mHelpContext = 3;
     else if (o.gAcctTierA || o.gAcctTierB) mHelpContext = 7;
     else mHelpContext = 4;

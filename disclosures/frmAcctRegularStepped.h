@@ -172,9 +172,85 @@ public:
     void txtBtwnReqIntWdrwl_KeyPress(int16_t& keyAscii);
 
     // --- entry checks, term and dates ---
+    // The checks of Next and Calculate, in this order: each shows its message, moves the focus
+    // and clears ok at its first failure; neither ever sets ok.
+    void Check_Entry_Errors(bool& ok);
+    void Check_Term_Dates(bool& ok);
+    // A term of "0" opens the date boxes (no compounding or compounding by days).
+    void txtTerm_LostFocus();
+    // index 0 picks the start date, 1 the end date.
+    void ImgCalendar_Click(int16_t index);
+
+    // The daily rate factor as the checks split it: its text, the place of its first "/"
+    // (from 1, 0 for none) and the value after that "/".
+    std::string mDRFText;
+    int16_t mSlashPos = 0;
+    double mDRFDenominator = 0;
     // --- end of entry checks, term and dates ---
 
     // --- navigation, per-entry store and result rows ---
+    // Next stores the entry on screen and calculates it (regular and stepped) or moves to the next
+    // tier pass; after the last tier pass it computes the tier rows.
+    void cmdNext_Click();
+    void cmdBack_Click();
+    // A press of its own does what Next does, so that every calculation is of a stored entry.
+    void cmdCalculateResult_Click();
+    void cmdAcctInfo_Click();
+    void cmdExit_Click();
+    void mnuNewAccount_Click();
+    void mnuMain_Click();
+    void mnuExit_Click();
+    void mnuHelpTopics_Click();
+    void mnuHelpAbout_Click();
+    void Form_Unload(bool& cancel) override;
+
+    // The boxes into entry i (a regular account: entry 1); changed account-wide values are copied
+    // into the later entries up to gPeriodCount.
+    void Save_Period_Data(const int16_t& i);
+    // Entry i back into the boxes; an entry never stored changes nothing (Method A: its balance
+    // is preset from the tier table instead).
+    void Load_Back_Data(const int16_t& i);
+    // The tier table into the tier schedule window's grid; count grows by each tier with a rate.
+    void Reload_Tier_Data(int16_t& count);
+
+    // One stepped period per call: its row of ResultTable, then the next period or the summary.
+    void Calc_Stepped_Period();
+    // One Method A tier (1 to n) per call, one Method B row (1 to 2n - 1) per call.
+    void Calc_Tier_MethodA(int16_t& tier);
+    void Calc_Tier_MethodB(int16_t& row);
+    // Sums the shown interest (into total) and the terms (into gTotTerm) of rows 1 to rowCount.
+    void Sum_Report_Columns(double& total, int16_t rowCount);
+
+    // The summary window the last entry opens (a window saying it is not available, for now).
+    static Form& disclosureSummaryWindow();
+
+    bool mEntryOk = false;
+    bool mCalcError = false;
+    // Stepped periods done, as the formulas' period number; 0 for every other calculation.
+    int16_t mPeriodNo = 0;
+    // The result row of the stepped period being calculated.
+    int16_t mRowNo = 0;
+    double mDiscAPY = 0;
+    double mRate = 0;
+    double mPrincipal = 0;
+    double mBalance = 0;
+    double mTerm = 0;
+    double mOne = 0;
+    double mCent = 0;
+    double mInterest = 0;
+    int16_t mTierRow = 0;
+    int16_t mRowKind = 0;
+
+private:
+    void Get_Entry_Values();
+    // Calculate as Next runs it, after the entry was stored.
+    void calculateEntry();
+    void nextTierPass();
+    void runTierRows();
+    // Opens the summary window and hides this one.
+    void showDisclosureSummary();
+
+public:
     // --- end of navigation, per-entry store and result rows ---
 
     // Help topic of the Topics menu: 3 regular, 4 stepped, 7 tiered (set by Form_Load).

@@ -429,8 +429,9 @@ void frmAcctRegularStepped::Check_Tier_Balance() {
             box->setFocus();
         }
     } else if (s.AccountOptions.gAcctTierA) {
-        // The top tier, tier 10 included: a balance below its lower limit goes up to the limit's next cent.
-        if (b < t.gTierAbove[k]) {
+        // The top tier, tier 10 included: a balance at or below its lower limit (which belongs to
+        // the tier below) goes up to the limit's next cent.
+        if (b <= t.gTierAbove[k]) {
             reset(t.gTierAbove[k] + 0.01);
             warn();
             box->setFocus();

@@ -102,7 +102,7 @@ TEST_F(DataEntryWindow, CheckTierBalanceKeepsTheBalanceInItsTier) {
         {"middle tier within", Account::MethodA, 5, 3, "2500", "2500", 0},
         {"Method B middle tier below", Account::MethodB, 5, 3, "100", "3000", reset},
         {"Method A top tier below its lower limit", Account::MethodA, 5, 5, "100", "4000.01", reset},
-        {"Method A top tier at its lower limit", Account::MethodA, 5, 5, "4000", "4000", 0},
+        {"Method A top tier at its lower limit", Account::MethodA, 5, 5, "4000", "4000.01", reset},
         {"Method A tenth tier below its lower limit", Account::MethodA, 10, 10, "100", "9000.01", reset},
         {"Method B top tier", Account::MethodB, 5, 5, "100", "100", 0},
         {"tier beyond the table", Account::MethodA, 5, 6, "100", "100", 0},

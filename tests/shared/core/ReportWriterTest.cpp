@@ -171,3 +171,8 @@ TEST_F(ReportFolder, SavedCopyIsOneLineWithCrLf) {
     EXPECT_EQ(readAll(dir_ / "copy.html"), "<p>a</p><p>b</p>\r\n");
     EXPECT_FALSE(writeTextFile((dir_ / "no" / "copy.html").string(), "x"));
 }
+
+TEST(ReportText, ExaminerTextIsEscaped) {
+    EXPECT_EQ(htmlEscaped("A & B <Savings> \"Gold\""), "A &amp; B &lt;Savings&gt; &quot;Gold&quot;");
+    EXPECT_EQ(htmlEscaped("^acctnum^ plain"), "^acctnum^ plain");
+}
