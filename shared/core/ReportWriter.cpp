@@ -42,6 +42,21 @@ const std::string* markerIn(const std::string& line, const ReportSpec& spec) {
 
 }  // namespace
 
+std::string htmlEscaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> fillReportTemplate(const std::vector<std::string>& templateLines, const ReportSpec& spec) {
     std::vector<std::string> out;
     for (size_t i = 0; i < templateLines.size(); ++i) {

@@ -22,6 +22,9 @@ struct ReportSpec {
 // "Unrecognized Tag String = " message.
 std::vector<std::string> fillReportTemplate(const std::vector<std::string>& templateLines, const ReportSpec& spec);
 
+// Text typed by the examiner, made safe for a report: & < > " become entities.
+std::string htmlEscaped(const std::string& text);
+
 struct ReportFile {
     bool written = false;
     int errorNumber = 0;
