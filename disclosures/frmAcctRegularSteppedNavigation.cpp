@@ -9,6 +9,7 @@
 #include "disclosures/core/basFormulaAtCalculator.h"
 #include "disclosures/frmAcctAdvertAPY.h"
 #include "disclosures/frmAcctRegularStepped.h"
+#include "disclosures/frmDisplayResultsweb.h"
 #include "disclosures/frmAcctTieredAB.h"
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
@@ -25,22 +26,6 @@
 namespace {
 
 constexpr int kDisclosureHeaderMode = 1;
-
-// Says that the disclosure summary is not available yet; the last entry opens it.
-class SummaryPlaceholder : public Form {
-public:
-    SummaryPlaceholder() : Form(QStringLiteral("frmDisplayResultsweb")) {}
-
-protected:
-    void buildControls(QMainWindow*, QWidget* client) override {
-        setCaption("Account Disclosures & Advertising APY Summary");
-        setClientSizeTwips(6000, 1800);
-        auto* label = addControl<QLabel>(client, "lblNotReady", 240, 240, 5520, 1320);
-        label->setWordWrap(true);
-        label->setText("The disclosure summary is not available in this version of the program.");
-    }
-    void Form_Unload(bool&) override { Exit_On_Close_Check(); }
-};
 
 bool isTieredAccount(const AccountOptionsRecord& o) { return o.gAcctTierA || o.gAcctTierB; }
 
@@ -86,10 +71,7 @@ void keepingCursorOnError(const std::function<void()>& action) {
 
 }  // namespace
 
-Form& frmAcctRegularStepped::disclosureSummaryWindow() {
-    static SummaryPlaceholder window;
-    return window;
-}
+Form& frmAcctRegularStepped::disclosureSummaryWindow() { return frmDisplayResultsweb(); }
 
 void frmAcctRegularStepped::showDisclosureSummary() {
     disclosureSummaryWindow().show();

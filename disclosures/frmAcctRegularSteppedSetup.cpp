@@ -359,6 +359,7 @@ void frmAcctRegularStepped::Set_Tier_Rate_Entry(int16_t& tier) {
     auto& u = ui();
     u.txtBal->setText("0");
     u.txtIntRateA->setText(QString::fromStdString(numberText(rate)));
+    if (ModMain().EntryCursor.gPeriodSaved) Load_Back_Data(static_cast<int16_t>(ModMain().EntryCursor.gEntryIndex + 1));
 }
 
 void frmAcctRegularStepped::Preset_Tier_Balance() {

@@ -14,6 +14,7 @@
 #include "platform/Form.h"
 #include "platform/PrintService.h"
 #include "platform/ProgramEnd.h"
+#include "shared/core/ModMain.h"
 #include "tests/support/TestFreshState.h"
 #include "tests/support/qt_window_helpers.h"
 
@@ -27,6 +28,10 @@ public:
         // No test may open a real Save As or print dialog: offscreen it would wait for ever.
         installScriptedFileDialogs();
         installScriptedPrinting();
+        // As after the main menu's first start: the data folder is there.
+        const QString data = documentsFolder() + "/CorvaneWin21";
+        QDir().mkpath(data);
+        ModMain().SessionState.gDataPath = data.toStdString();
         g_programEndRequests = 0;
         setProgramEndHandler([] { ++g_programEndRequests; });
     }
@@ -69,6 +74,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(home.filePath("program"));
     QDir().mkpath(home.filePath("Documents"));
     setProgramFolderOverride(home.filePath("program"));
+    for (const QString& name : QDir(APY_TEMPLATE_DIR).entryList({"*_template.txt"}, QDir::Files))
+        QFile::copy(QString(APY_TEMPLATE_DIR) + "/" + name, home.filePath("program/" + name));
     setDocumentsFolderOverride(home.filePath("Documents"));
 
     installFreshStateListener();
