@@ -1,12 +1,15 @@
 // An examiner's whole disclosure check, from the main menu to the report file in the data folder.
 #include <QFile>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTextBrowser>
 
 #include "app/frmMain.h"
 #include "disclosures/frmAcctAdvertAPY.h"
 #include "disclosures/frmAcctRegularStepped.h"
+#include "disclosures/frmAcctTieredAB.h"
 #include "disclosures/frmDisplayResultsweb.h"
 #include "platform/ControlEvents.h"
 #include "shared/core/ModMain.h"
@@ -76,5 +79,90 @@ TEST_F(AppFrame, RegularDailyAccountFromTheMainMenuToTheReport) {
         EXPECT_TRUE(html.contains("A &amp; B Savings"));
         EXPECT_TRUE(frmDisplayResultsweb().ui().WebView->toPlainText().contains("A & B Savings"));
         EXPECT_EQ(ended, 0);
+    }
+}
+
+// The published tier example: 5.25 % up to 2,500, 5.50 % up to 15,000, 5.75 % above; daily, 365 days.
+TEST_F(AppFrame, MethodAAccountFromTheMainMenuToTheReport) {
+    showAndActivate(frmMain());
+    pressButton(frmMain().ui().cmdAcctAdv);
+    auto& selection = frmAcctAdvertAPY().ui();
+    typeInto(selection.txtName, "First Bank");
+    setOptionValue(selection.optTierA, true);
+    pressButton(selection.cmdNext);
+    ASSERT_TRUE(frmAcctTieredAB().isVisible());
+
+    auto& tiers = frmAcctTieredAB().ui();
+    frmAcctTieredAB().selectTierCount(tiers.cboTotalTiers->findText("3"));
+    typeInto(tiers.txtInt[1], "5.25");
+    typeInto(tiers.txt_bne[1], "2500");
+    typeInto(tiers.txtInt[2], "5.5");
+    typeInto(tiers.txt_bne[2], "15000");
+    typeInto(tiers.txtInt[3], "5.75");
+    pressButton(tiers.cmdCalculate);
+    ASSERT_TRUE(frmAcctRegularStepped().isVisible());
+
+    auto& entry = frmAcctRegularStepped().ui();
+    const char* balances[] = {"1000", "15000", "20000"};
+    const char* disclosed[] = {"5.39", "5.65", "5.92"};
+    for (int tier = 0; tier < 3; ++tier) {
+        typeInto(entry.txtDiscAPY, disclosed[tier]);
+        typeInto(entry.txtBal, balances[tier]);
+        if (tier == 0) typeInto(entry.txtTerm, "365");
+        pressButton(entry.cmdNext);
+    }
+    EXPECT_TRUE(recordedMessages().messages.empty())
+        << (recordedMessages().messages.empty() ? "" : recordedMessages().messages[0].prompt);
+    ASSERT_TRUE(frmDisplayResultsweb().isVisible());
+    const auto& t = ModMain().ResultTable;
+    ASSERT_EQ(t.gRptCalcAPY.upperBound(), 3);
+    EXPECT_EQ(t.gRptCalcAPY[1], "5.39%");
+    EXPECT_EQ(t.gRptCalcAPY[2], "5.65%");
+    EXPECT_EQ(t.gRptCalcAPY[3], "5.92%");
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(t.gRptResult[row], "OK") << row;
+    EXPECT_TRUE(reportFile().contains("5.92%"));
+}
+
+TEST_F(AppFrame, MethodBAccountFromTheMainMenuToTheReport) {
+    showAndActivate(frmMain());
+    pressButton(frmMain().ui().cmdAcctAdv);
+    auto& selection = frmAcctAdvertAPY().ui();
+    typeInto(selection.txtName, "First Bank");
+    setOptionValue(selection.optTierB, true);
+    pressButton(selection.cmdNext);
+    ASSERT_TRUE(frmAcctTieredAB().isVisible());
+
+    auto& tiers = frmAcctTieredAB().ui();
+    frmAcctTieredAB().selectTierCount(tiers.cboTotalTiers->findText("3"));
+    typeInto(tiers.txtInt[1], "5.25");
+    typeInto(tiers.txt_bne[1], "2500");
+    typeInto(tiers.txtInt[2], "5.5");
+    typeInto(tiers.txt_bne[2], "15000");
+    typeInto(tiers.txtInt[3], "5.75");
+    pressButton(tiers.cmdCalculate);
+    ASSERT_TRUE(frmAcctRegularStepped().isVisible());
+
+    // Tier 1, then the low and high end of tiers 2 and 3; the balances between are preset.
+    auto& entry = frmAcctRegularStepped().ui();
+    const char* disclosed[] = {"5.39", "5.39", "5.61", "5.61", "5.79"};
+    for (int pass = 0; pass < 5; ++pass) {
+        typeInto(entry.txtDiscAPY, disclosed[pass]);
+        if (pass == 0) {
+            typeInto(entry.txtBal, "1000");
+            typeInto(entry.txtTerm, "365");
+        }
+        if (pass == 4) typeInto(entry.txtBal, "20000");
+        pressButton(entry.cmdNext);
+    }
+    EXPECT_TRUE(recordedMessages().messages.empty())
+        << (recordedMessages().messages.empty() ? "" : recordedMessages().messages[0].prompt);
+    ASSERT_TRUE(frmDisplayResultsweb().isVisible());
+    const auto& t = ModMain().ResultTable;
+    ASSERT_EQ(t.gRptCalcAPY.upperBound(), 5);
+    const char* rows[] = {"1 Low", "2 Low", "2 High", "3 Low", "3 High"};
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_EQ(t.gRptNo[row], rows[row - 1]);
+        EXPECT_EQ(t.gRptCalcAPY[row], std::string(disclosed[row - 1]) + "%") << row;
+        EXPECT_EQ(t.gRptResult[row], "OK") << row;
     }
 }
