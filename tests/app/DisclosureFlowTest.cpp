@@ -31,6 +31,24 @@ QString reportFile() {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// From the main menu to the data-entry window of a tiered account with the published tier
+// example: 5.25 % up to 2,500, 5.50 % up to 15,000, 5.75 % above; daily, 365 days.
+void openPublishedTierExample(QRadioButton* method) {
+    showAndActivate(frmMain());
+    pressButton(frmMain().ui().cmdAcctAdv);
+    typeInto(frmAcctAdvertAPY().ui().txtName, "First Bank");
+    setOptionValue(method, true);
+    pressButton(frmAcctAdvertAPY().ui().cmdNext);
+    auto& tiers = frmAcctTieredAB().ui();
+    frmAcctTieredAB().selectTierCount(tiers.cboTotalTiers->findText("3"));
+    typeInto(tiers.txtInt[1], "5.25");
+    typeInto(tiers.txt_bne[1], "2500");
+    typeInto(tiers.txtInt[2], "5.5");
+    typeInto(tiers.txt_bne[2], "15000");
+    typeInto(tiers.txtInt[3], "5.75");
+    pressButton(tiers.cmdCalculate);
+}
+
 struct Case {
     const char* disclosed;
     const char* resultCell;
@@ -82,24 +100,8 @@ TEST_F(AppFrame, RegularDailyAccountFromTheMainMenuToTheReport) {
     }
 }
 
-// The published tier example: 5.25 % up to 2,500, 5.50 % up to 15,000, 5.75 % above; daily, 365 days.
 TEST_F(AppFrame, MethodAAccountFromTheMainMenuToTheReport) {
-    showAndActivate(frmMain());
-    pressButton(frmMain().ui().cmdAcctAdv);
-    auto& selection = frmAcctAdvertAPY().ui();
-    typeInto(selection.txtName, "First Bank");
-    setOptionValue(selection.optTierA, true);
-    pressButton(selection.cmdNext);
-    ASSERT_TRUE(frmAcctTieredAB().isVisible());
-
-    auto& tiers = frmAcctTieredAB().ui();
-    frmAcctTieredAB().selectTierCount(tiers.cboTotalTiers->findText("3"));
-    typeInto(tiers.txtInt[1], "5.25");
-    typeInto(tiers.txt_bne[1], "2500");
-    typeInto(tiers.txtInt[2], "5.5");
-    typeInto(tiers.txt_bne[2], "15000");
-    typeInto(tiers.txtInt[3], "5.75");
-    pressButton(tiers.cmdCalculate);
+    openPublishedTierExample(frmAcctAdvertAPY().ui().optTierA);
     ASSERT_TRUE(frmAcctRegularStepped().isVisible());
 
     auto& entry = frmAcctRegularStepped().ui();
@@ -124,22 +126,7 @@ TEST_F(AppFrame, MethodAAccountFromTheMainMenuToTheReport) {
 }
 
 TEST_F(AppFrame, MethodBAccountFromTheMainMenuToTheReport) {
-    showAndActivate(frmMain());
-    pressButton(frmMain().ui().cmdAcctAdv);
-    auto& selection = frmAcctAdvertAPY().ui();
-    typeInto(selection.txtName, "First Bank");
-    setOptionValue(selection.optTierB, true);
-    pressButton(selection.cmdNext);
-    ASSERT_TRUE(frmAcctTieredAB().isVisible());
-
-    auto& tiers = frmAcctTieredAB().ui();
-    frmAcctTieredAB().selectTierCount(tiers.cboTotalTiers->findText("3"));
-    typeInto(tiers.txtInt[1], "5.25");
-    typeInto(tiers.txt_bne[1], "2500");
-    typeInto(tiers.txtInt[2], "5.5");
-    typeInto(tiers.txt_bne[2], "15000");
-    typeInto(tiers.txtInt[3], "5.75");
-    pressButton(tiers.cmdCalculate);
+    openPublishedTierExample(frmAcctAdvertAPY().ui().optTierB);
     ASSERT_TRUE(frmAcctRegularStepped().isVisible());
 
     // Tier 1, then the low and high end of tiers 2 and 3; the balances between are preset.
