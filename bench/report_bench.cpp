@@ -42,9 +42,9 @@ std::vector<std::string> methodBRows() {
     return rows;
 }
 
-ReportSpec disclosureSpec() {
-    ReportSpec spec;
-    spec.tagValue = [](const std::string& tag) -> std::optional<std::string> {
+ReportContent disclosureContent() {
+    ReportContent content;
+    content.tagValue = [](const std::string& tag) -> std::optional<std::string> {
         static const std::vector<std::pair<std::string, std::string>> values{
             {"^MainHeading^", "TIERING Method B"}, {"^instname^", "First Federal Savings &amp; Loan"},
             {"^depname^", "Tiered Money Market"},  {"^acctnum^", "Jane Q. Examiner"},
@@ -56,8 +56,8 @@ ReportSpec disclosureSpec() {
         return std::nullopt;
     };
     const std::vector<std::string> rows = methodBRows();
-    spec.rows = [rows](const std::string&) { return rows; };
-    return spec;
+    content.rows = [rows](const std::string&) { return rows; };
+    return content;
 }
 
 void BM_WriteAndShowLargestDisclosureReport(benchmark::State& state) {
@@ -68,9 +68,9 @@ void BM_WriteAndShowLargestDisclosureReport(benchmark::State& state) {
     browser.show();
     ReportView view({"Disclosed_Report_template.txt", "Disclosed_APY_Summary.html", "Disclosed_APY_Summary.html", {}});
     view.attach(&browser);
-    const ReportSpec spec = disclosureSpec();
+    const ReportContent content = disclosureContent();
     for (auto _ : state) {
-        if (!view.writeAndShow(spec)) {
+        if (!view.writeAndShow(content)) {
             state.SkipWithError("the report was not written");
             break;
         }

@@ -138,15 +138,15 @@ void frmDisplayResultsweb::setReportTexts() {
 
 void frmDisplayResultsweb::Create_Web_Report() {
     markersMet_ = 0;
-    report.write(reportSpec());
+    report.write(reportContent());
 }
 
-ReportSpec frmDisplayResultsweb::reportSpec() {
-    ReportSpec spec;
-    spec.tagValue = [this](const std::string& tag) { return tagValue(tag); };
-    spec.rows = [this](const std::string&) { return dataRows(++markersMet_); };
-    spec.appendAfterTag = [this](const std::string& tag) { return tag == "^drf^" ? withdrawalLines() : std::string(); };
-    return spec;
+ReportContent frmDisplayResultsweb::reportContent() {
+    ReportContent content;
+    content.tagValue = [this](const std::string& tag) { return tagValue(tag); };
+    content.rows = [this](const std::string&) { return dataRows(++markersMet_); };
+    content.appendAfterTag = [this](const std::string& tag) { return tag == "^drf^" ? withdrawalLines() : std::string(); };
+    return content;
 }
 
 std::optional<std::string> frmDisplayResultsweb::tagValue(const std::string& tag) {

@@ -76,7 +76,7 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    ReportSpec reportSpec();
+    ReportContent reportContent();
     void setReportTexts();
     int markersMet_ = 0;
 };

@@ -43,7 +43,7 @@ std::string ReportView::outputPath() const {
     return data.empty() ? std::string() : joinPath(data, files_.outputName);
 }
 
-bool ReportView::write(const ReportSpec& spec) {
+bool ReportView::write(const ReportContent& content) {
     reportHtml_.clear();
     written_ = false;
     if (browser_) browser_->clear();
@@ -52,7 +52,7 @@ bool ReportView::write(const ReportSpec& spec) {
         file.errorNumber = kPathNotFound;
         file.errorDescription = "Path not found";
     } else {
-        file = writeReportFile(templatePath(), outputPath(), spec);
+        file = writeReportFile(templatePath(), outputPath(), content);
     }
     if (!file.written) {
         errorNumber_ = file.errorNumber;
@@ -75,8 +75,8 @@ void ReportView::show() {
     browser_->clearHistory();
 }
 
-bool ReportView::writeAndShow(const ReportSpec& spec) {
-    if (!write(spec)) return false;
+bool ReportView::writeAndShow(const ReportContent& content) {
+    if (!write(content)) return false;
     show();
     return true;
 }

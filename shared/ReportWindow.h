@@ -5,7 +5,7 @@
 // variables) and hands it its browser at every load:
 //
 //     void createControls(...) { ui.WebView = addControl<QTextBrowser>(...); report.attach(ui.WebView); ... }
-//     void Create_Web_Report() { report.write(spec()); }
+//     void Create_Web_Report() { report.write(content()); }
 //     void Form_Load() { ...; Create_Web_Report(); report.show(); }
 //     void cmdPrint_Click() { report.print(); }
 //     void mnuPrint_Click() { pressButton(ui().cmdPrint); }
@@ -45,10 +45,10 @@ public:
     // Writes the report anew and keeps its text. When it cannot be written (no data folder, no
     // template, an output that cannot be replaced) the error is shown ("Error Number: ..."), the
     // browser is left empty and the report counts as not there: no old report passes as this one.
-    bool write(const ReportSpec& spec);
+    bool write(const ReportContent& content);
     // Shows the written file, read from disk again (never a copy cached from an earlier write).
     void show();
-    bool writeAndShow(const ReportSpec& spec);
+    bool writeAndShow(const ReportContent& content);
 
     bool reportWritten() const { return written_; }
     // Every output line of the last report written, joined without separators; what Save writes.

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string replaceTags(const std::string& line, const ReportSpec& spec) {
+std::string replaceTags(const std::string& line, const ReportContent& content) {
     std::string out;
     std::string appended;
     size_t pos = 0;
@@ -21,10 +21,10 @@ std::string replaceTags(const std::string& line, const ReportSpec& spec) {
         }
         out.append(line, pos, p - pos);
         const std::string tag = line.substr(p, q - p + 1);
-        const std::optional<std::string> value = spec.tagValue ? spec.tagValue(tag) : std::nullopt;
+        const std::optional<std::string> value = content.tagValue ? content.tagValue(tag) : std::nullopt;
         if (value) {
             out += *value;
-            if (spec.appendAfterTag) appended += spec.appendAfterTag(tag);
+            if (content.appendAfterTag) appended += content.appendAfterTag(tag);
         } else {
             showMessage("Unrecognized Tag String = " + tag + " from Horizontal Template File", Msg::OkOnly, "Error!");
             out += "?";
@@ -34,8 +34,8 @@ std::string replaceTags(const std::string& line, const ReportSpec& spec) {
     return out + appended;
 }
 
-const std::string* markerIn(const std::string& line, const ReportSpec& spec) {
-    for (const auto& marker : spec.markers)
+const std::string* markerIn(const std::string& line, const ReportContent& content) {
+    for (const auto& marker : content.markers)
         if (line.find(marker) != std::string::npos) return &marker;
     return nullptr;
 }
@@ -57,21 +57,21 @@ std::string htmlEscaped(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> fillReportTemplate(const std::vector<std::string>& templateLines, const ReportSpec& spec) {
+std::vector<std::string> fillReportTemplate(const std::vector<std::string>& templateLines, const ReportContent& content) {
     std::vector<std::string> out;
     for (size_t i = 0; i < templateLines.size(); ++i) {
-        if (const std::string* marker = markerIn(templateLines[i], spec)) {
-            if (spec.rows)
-                for (auto& row : spec.rows(*marker)) out.push_back(std::move(row));
+        if (const std::string* marker = markerIn(templateLines[i], content)) {
+            if (content.rows)
+                for (auto& row : content.rows(*marker)) out.push_back(std::move(row));
             // The line after a marker is taken at once, without looking for a marker in it.
             if (++i >= templateLines.size()) break;
         }
-        out.push_back(replaceTags(templateLines[i], spec));
+        out.push_back(replaceTags(templateLines[i], content));
     }
     return out;
 }
 
-ReportFile writeReportFile(const std::string& templatePath, const std::string& outputPath, const ReportSpec& spec) {
+ReportFile writeReportFile(const std::string& templatePath, const std::string& outputPath, const ReportContent& content) {
     ReportFile result;
     std::ifstream in(templatePath, std::ios::binary);
     if (!in) {
@@ -84,7 +84,7 @@ ReportFile writeReportFile(const std::string& templatePath, const std::string& o
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
     }
-    const std::vector<std::string> output = fillReportTemplate(lines, spec);
+    const std::vector<std::string> output = fillReportTemplate(lines, content);
 
     namespace fs = std::filesystem;
     std::error_code ec;

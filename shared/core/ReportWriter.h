@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct ReportSpec {
+struct ReportContent {
     // Data-row markers in the order they are looked for on a line.
     std::vector<std::string> markers{"^datarow^"};
     // The value of a tag, caret to caret; nullopt for a tag the report does not know.
@@ -20,7 +20,7 @@ struct ReportSpec {
 
 // The output lines of a template, without line ends. Unknown tags become "?" after the
 // "Unrecognized Tag String = " message.
-std::vector<std::string> fillReportTemplate(const std::vector<std::string>& templateLines, const ReportSpec& spec);
+std::vector<std::string> fillReportTemplate(const std::vector<std::string>& templateLines, const ReportContent& content);
 
 // Text typed by the examiner, made safe for a report: & < > " become entities.
 std::string htmlEscaped(const std::string& text);
@@ -34,7 +34,7 @@ struct ReportFile {
 
 // Reads the template (UTF-8, CR LF or LF), writes the output file anew with CR LF after
 // every line. The output is replaced only when the whole report could be written.
-ReportFile writeReportFile(const std::string& templatePath, const std::string& outputPath, const ReportSpec& spec);
+ReportFile writeReportFile(const std::string& templatePath, const std::string& outputPath, const ReportContent& content);
 
 // Writes text followed by CR LF, replacing the file; false when it could not be written.
 bool writeTextFile(const std::string& path, const std::string& text);

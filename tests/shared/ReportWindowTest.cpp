@@ -45,13 +45,13 @@ public:
     explicit frmReportTest(ReportFiles files = kTestFiles)
         : FormWithControls(QStringLiteral("frmReportTest")), report(std::move(files)) {}
 
-    void Create_Web_Report() { report.write(spec); }
+    void Create_Web_Report() { report.write(content); }
     void cmdPrint_Click() { report.print(); }
     void mnuPrint_Click() { pressButton(ui().cmdPrint); }
     void mnuSave_Click() { report.save(); }
 
     ReportView report;
-    ReportSpec spec;
+    ReportContent content;
     int exitChosen = 0;
 
 protected:
@@ -78,16 +78,16 @@ protected:
 };
 
 // One tag and one row, both carrying the holder's name, so a test tells one report from another.
-ReportSpec holderSpec(const std::string& holder) {
-    ReportSpec spec;
-    spec.tagValue = [holder](const std::string& tag) -> std::optional<std::string> {
+ReportContent holderContent(const std::string& holder) {
+    ReportContent content;
+    content.tagValue = [holder](const std::string& tag) -> std::optional<std::string> {
         if (tag == "^holder^") return holder;
         return std::nullopt;
     };
-    spec.rows = [holder](const std::string&) {
+    content.rows = [holder](const std::string&) {
         return std::vector<std::string>{"<TR align=center><TD>row of " + holder + "</TD></TR>"};
     };
-    return spec;
+    return content;
 }
 
 const char* const kTestTemplate =
@@ -119,7 +119,7 @@ public:
         ModMain().SessionState.gDataPath = data.toStdString();
         templatePath = programFolder() + "/" + QString::fromStdString(kTestFiles.templateName);
         writeBytes(templatePath, kTestTemplate);
-        form.spec = holderSpec("Ann First");
+        form.content = holderContent("Ann First");
         dialogs = &installScriptedFileDialogs();
         printer = &installScriptedPrinting();
     }
@@ -154,7 +154,7 @@ TEST_F(ReportWindowTest, ShowsTheFileJustWrittenAlsoOnASecondWrite) {
     EXPECT_TRUE(shownText().contains("Holder: Ann First"));
     EXPECT_EQ(form.ui().WebView->source(), QUrl::fromLocalFile(inData("Test_Report.html")));
 
-    form.spec = holderSpec("Bob Second");
+    form.content = holderContent("Bob Second");
     form.Create_Web_Report();
     form.report.show();
     EXPECT_TRUE(shownText().contains("Holder: Bob Second"));
@@ -183,7 +183,7 @@ TEST_P(ReportWriteFailure, SaysSoAndShowsNoOldReport) {
     ASSERT_TRUE(shownText().contains("Ann First"));
 
     GetParam().breakIt(*this);
-    form.spec = holderSpec("Bob Second");
+    form.content = holderContent("Bob Second");
     form.Create_Web_Report();
     form.report.show();
 
@@ -293,7 +293,7 @@ TEST_F(ReportWindowTest, AnExistingFileKeptOnCancelIsNotTouched) {
 TEST_F(ReportWindowTest, SaveDialogStartsInTheDataFolderWithTheDesignNameThenTheLastChosen) {
     frmReportTest titled({"Test_Report_template.txt", "Test_Report.html", "Statement_APY_Summary.htm",
                           "Save Statement APY Summary"});
-    titled.spec = holderSpec("Ann First");
+    titled.content = holderContent("Ann First");
     titled.show();
     dialogs->answers = {std::nullopt, inData("first"), inData("second.htm")};
 
@@ -406,7 +406,7 @@ TEST_F(ReportWindowTest, SampleDisclosureReportRendersAndPrints) {
 
     frmReportTest summary({"Disclosed_Report_template.txt", "Disclosed_APY_Summary.html", "Disclosed_APY_Summary.html",
                            QString()});
-    summary.spec.tagValue = [](const std::string& tag) -> std::optional<std::string> {
+    summary.content.tagValue = [](const std::string& tag) -> std::optional<std::string> {
         static const std::vector<std::pair<std::string, std::string>> values{
             {"^MainHeading^", "TIERING Method A"}, {"^instname^", "First Federal Savings &amp; Loan"},
             {"^depname^", "Tiered Money Market"},  {"^acctnum^", "Jane Q. Examiner"},
@@ -417,7 +417,7 @@ TEST_F(ReportWindowTest, SampleDisclosureReportRendersAndPrints) {
             if (name == tag) return value;
         return std::nullopt;
     };
-    summary.spec.rows = [](const std::string&) {
+    summary.content.rows = [](const std::string&) {
         return std::vector<std::string>{
             "<TR align=center><TD>1</TD><TD>$1,000.00</TD><TD>5%</TD><TD>365</TD><TD>$51.27</TD><TD>5.10%</TD>"
             "<TD>5.13%</TD><TD><Font Color=\"#000000\">OK</TD></TR>",

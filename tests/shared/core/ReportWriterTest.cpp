@@ -10,15 +10,15 @@
 
 namespace {
 
-ReportSpec specWith(std::map<std::string, std::string> tags, std::vector<std::string> rows = {"<TR>r1</TR>", "<TR>r2</TR>"}) {
-    ReportSpec spec;
-    spec.tagValue = [tags](const std::string& tag) -> std::optional<std::string> {
+ReportContent contentWith(std::map<std::string, std::string> tags, std::vector<std::string> rows = {"<TR>r1</TR>", "<TR>r2</TR>"}) {
+    ReportContent content;
+    content.tagValue = [tags](const std::string& tag) -> std::optional<std::string> {
         auto it = tags.find(tag);
         if (it == tags.end()) return std::nullopt;
         return it->second;
     };
-    spec.rows = [rows](const std::string&) { return rows; };
-    return spec;
+    content.rows = [rows](const std::string&) { return rows; };
+    return content;
 }
 
 std::string readAll(const std::filesystem::path& p) {
@@ -49,14 +49,14 @@ protected:
 
 TEST(ReportTemplate, ReplacesEveryTagOfALineInOnePass) {
     const auto out = fillReportTemplate({"<b>^instname^</b> ^depname^ / ^instname^"},
-                                        specWith({{"^instname^", "First Bank"}, {"^depname^", "Savings"}}));
+                                        contentWith({{"^instname^", "First Bank"}, {"^depname^", "Savings"}}));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0], "<b>First Bank</b> Savings / First Bank");
     EXPECT_TRUE(recordedMessages().messages.empty());
 }
 
 TEST(ReportTemplate, UnknownTagBecomesQuestionMarkWithOneMessageEach) {
-    const auto out = fillReportTemplate({"^InstName^ and ^nosuch^"}, specWith({{"^instname^", "X"}}));
+    const auto out = fillReportTemplate({"^InstName^ and ^nosuch^"}, contentWith({{"^instname^", "X"}}));
     EXPECT_EQ(out[0], "? and ?");
     ASSERT_EQ(recordedMessages().messages.size(), 2u);
     EXPECT_EQ(recordedMessages().messages[0].prompt, "Unrecognized Tag String = ^InstName^ from Horizontal Template File");
@@ -77,19 +77,19 @@ TEST(ReportTemplate, ValuesAreNeverScannedAgain) {
     };
     for (const auto& c : cases) {
         recordedMessages().messages.clear();
-        const auto out = fillReportTemplate({c.line}, specWith({{"^holder^", c.value}}));
+        const auto out = fillReportTemplate({c.line}, contentWith({{"^holder^", c.value}}));
         EXPECT_EQ(out[0], c.expected) << c.line;
     }
 }
 
 TEST(ReportTemplate, MarkerLineIsReplacedByTheRowsAlone) {
-    const auto out = fillReportTemplate({"<table>", "before ^datarow^ after", "</table>"}, specWith({}));
+    const auto out = fillReportTemplate({"<table>", "before ^datarow^ after", "</table>"}, contentWith({}));
     const std::vector<std::string> expected{"<table>", "<TR>r1</TR>", "<TR>r2</TR>", "</table>"};
     EXPECT_EQ(out, expected);
 }
 
 TEST(ReportTemplate, LineAfterAMarkerIsNotTestedForAMarker) {
-    const auto out = fillReportTemplate({"^datarow^", "^datarow^", "x"}, specWith({}, {"row"}));
+    const auto out = fillReportTemplate({"^datarow^", "^datarow^", "x"}, contentWith({}, {"row"}));
     const std::vector<std::string> expected{"row", "?", "x"};
     EXPECT_EQ(out, expected);
     ASSERT_EQ(recordedMessages().messages.size(), 1u);
@@ -97,30 +97,30 @@ TEST(ReportTemplate, LineAfterAMarkerIsNotTestedForAMarker) {
 }
 
 TEST(ReportTemplate, MarkerOnTheLastLineEndsTheReport) {
-    const auto out = fillReportTemplate({"top", "^datarow^"}, specWith({}, {"row"}));
+    const auto out = fillReportTemplate({"top", "^datarow^"}, contentWith({}, {"row"}));
     const std::vector<std::string> expected{"top", "row"};
     EXPECT_EQ(out, expected);
 }
 
 TEST(ReportTemplate, SecondMarkerIsOnlyAMarkerWhereTheReportHasIt) {
-    ReportSpec two = specWith({});
+    ReportContent two = contentWith({});
     two.markers = {"^datarow^", "^datarow2^"};
     two.rows = [](const std::string& marker) { return std::vector<std::string>{"rows of " + marker}; };
     EXPECT_EQ(fillReportTemplate({"^datarow2^", "end"}, two), (std::vector<std::string>{"rows of ^datarow2^", "end"}));
     // Elsewhere it is a tag the report does not know.
-    EXPECT_EQ(fillReportTemplate({"^datarow2^"}, specWith({})), (std::vector<std::string>{"?"}));
+    EXPECT_EQ(fillReportTemplate({"^datarow2^"}, contentWith({})), (std::vector<std::string>{"?"}));
 }
 
 TEST(ReportTemplate, AppendedTextGoesToTheEndOfTheLine) {
-    ReportSpec spec = specWith({{"^drf^", "1/365"}});
-    spec.appendAfterTag = [](const std::string& tag) { return tag == "^drf^" ? std::string("<br>extra") : std::string(); };
-    EXPECT_EQ(fillReportTemplate({"Factor ^drf^ days</p>"}, spec)[0], "Factor 1/365 days</p><br>extra");
+    ReportContent content = contentWith({{"^drf^", "1/365"}});
+    content.appendAfterTag = [](const std::string& tag) { return tag == "^drf^" ? std::string("<br>extra") : std::string(); };
+    EXPECT_EQ(fillReportTemplate({"Factor ^drf^ days</p>"}, content)[0], "Factor 1/365 days</p><br>extra");
 }
 
 TEST_F(ReportFolder, WritesCrLfLinesAndTheJoinedCopy) {
     writeTemplate("<p>^a^</p>\n<hr>\r\n^datarow^\r\n</html>");
     const ReportFile r = writeReportFile((dir_ / "t.txt").string(), (dir_ / "out.html").string(),
-                                         specWith({{"^a^", "é & co"}}, {"<TR>1</TR>"}));
+                                         contentWith({{"^a^", "é & co"}}, {"<TR>1</TR>"}));
     ASSERT_TRUE(r.written);
     EXPECT_EQ(readAll(dir_ / "out.html"), "<p>é & co</p>\r\n<hr>\r\n<TR>1</TR>\r\n</html>\r\n");
     EXPECT_EQ(r.html, "<p>é & co</p><hr><TR>1</TR></html>");
@@ -132,14 +132,14 @@ TEST_F(ReportFolder, FailuresLeaveTheOldReportAndSaySo) {
         old << "old";
     }
     const ReportFile noTemplate =
-        writeReportFile((dir_ / "missing.txt").string(), (dir_ / "out.html").string(), specWith({}));
+        writeReportFile((dir_ / "missing.txt").string(), (dir_ / "out.html").string(), contentWith({}));
     EXPECT_FALSE(noTemplate.written);
     EXPECT_EQ(noTemplate.errorNumber, 53);
     EXPECT_EQ(readAll(dir_ / "out.html"), "old");
 
     writeTemplate("x");
     const ReportFile noFolder =
-        writeReportFile((dir_ / "t.txt").string(), (dir_ / "nofolder" / "out.html").string(), specWith({}));
+        writeReportFile((dir_ / "t.txt").string(), (dir_ / "nofolder" / "out.html").string(), contentWith({}));
     EXPECT_FALSE(noFolder.written);
     EXPECT_EQ(noFolder.errorNumber, 76);
     EXPECT_TRUE(noFolder.html.empty());
