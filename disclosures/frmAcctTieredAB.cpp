@@ -76,14 +76,7 @@ void selectOnFocus(QLineEdit* box, int start, int length) {
     });
 }
 
-// The grey of a lower-limit box. Its text stays readable once the box is disabled: the palette's
-// disabled text is nearly the grey of the box itself.
-void paintGrey(QLineEdit* box) {
-    setBackColor(box, kColorLightGrey);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, colorFromValue(0x808080));
-    box->setPalette(palette);
-}
+void paintGrey(QLineEdit* box) { setBackColor(box, kColorLightGrey); }
 
 // Stands in for a statement-wing window this version does not have yet.
 class MissingStatementWindow : public Form {

@@ -75,6 +75,10 @@ void setRole(QWidget* widget, QPalette::ColorRole role, uint32_t value, bool als
 void setBackColor(QWidget* widget, uint32_t value) {
     if (isEntryBox(widget)) {
         setRole(widget, QPalette::Base, value, true);
+        // The desktop's disabled text is nearly the grey of a greyed box: keep preset values readable.
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, colorFromValue(kColorDisabledText));
+        widget->setPalette(palette);
     } else {
         setRole(widget, QPalette::Window, value, true);
         widget->setAutoFillBackground(true);

@@ -9,6 +9,7 @@ class QWidget;
 
 inline constexpr uint32_t kColorLightGrey = 0xC0C0C0;       // disabled entry boxes
 inline constexpr uint32_t kColorEntryBackground = 0x80000009;  // enabled entry boxes
+inline constexpr uint32_t kColorDisabledText = 0x606060;        // text of a disabled entry box
 
 struct PaletteColor {
     QPalette::ColorGroup group;
