@@ -1,10 +1,7 @@
 // How the entry boxes of the data-entry window behave while the examiner types.
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -13,61 +10,12 @@
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/KeyCodes.h"
+#include "platform/TypingLimit.h"
 #include "shared/EntryHelpers.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/TextRules.h"
 
 namespace {
-
-// The most characters a box takes from the keyboard, a paste or a drop. Text that code writes is
-// not cut: the stored entries and the other windows write whole values.
-class TypingLimit : public QObject {
-public:
-    TypingLimit(QLineEdit* box, int most) : QObject(box), box_(box), most_(most) {
-        box->setAcceptDrops(false);
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != box_) return false;
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->matches(QKeySequence::Paste) ||
-                (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier)) {
-                paste();
-                return true;
-            }
-            const QString typed = key->text();
-            const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-            if (!command && !typed.isEmpty() && typed.at(0).isPrint()) return room() < typed.size();
-            return false;
-        }
-        if (event->type() == QEvent::ContextMenu) {
-            QMenu* menu = box_->createStandardContextMenu();
-            for (QAction* item : menu->actions()) {
-                if (item->objectName() != QLatin1String("edit-paste")) continue;
-                QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
-                QObject::connect(item, &QAction::triggered, this, [this] { paste(); });
-            }
-            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-            delete menu;
-            return true;
-        }
-        return false;
-    }
-
-private:
-    qsizetype room() const { return most_ - (box_->text().size() - box_->selectedText().size()); }
-    void paste() {
-        if (box_->isReadOnly()) return;
-        const qsizetype space = room();
-        if (space > 0) box_->insert(QApplication::clipboard()->text().left(space));
-    }
-
-    QLineEdit* box_;
-    int most_;
-};
 
 bool isTiered() {
     const auto& o = ModMain().AccountOptions;
@@ -77,13 +25,13 @@ bool isTiered() {
 }  // namespace
 
 void frmAcctRegularStepped::connectFieldHandlers(frmAcctRegularSteppedControls& ui) {
-    new TypingLimit(ui.txtTierPerNum, 2);
-    new TypingLimit(ui.txtBeginMonth, 2);
-    new TypingLimit(ui.txtBeginYear, 4);
-    new TypingLimit(ui.txtBal, 12);
-    new TypingLimit(ui.txtTerm, 5);
-    new TypingLimit(ui.txtWdrwlPeriods, 4);
-    new TypingLimit(ui.txtBtwnReqIntWdrwl, 4);
+    setTypingLimit(ui.txtTierPerNum, 2);
+    setTypingLimit(ui.txtBeginMonth, 2);
+    setTypingLimit(ui.txtBeginYear, 4);
+    setTypingLimit(ui.txtBal, 12);
+    setTypingLimit(ui.txtTerm, 5);
+    setTypingLimit(ui.txtWdrwlPeriods, 4);
+    setTypingLimit(ui.txtBtwnReqIntWdrwl, 4);
 
     onGotFocus(ui.txtTierPerNum, [this] { txtTierPerNum_GotFocus(); });
     onKeyPress(ui.txtTierPerNum, [this](int16_t& k) { txtTierPerNum_KeyPress(k); });
