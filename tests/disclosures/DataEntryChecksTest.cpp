@@ -1,4 +1,5 @@
 // The entry checks of the data-entry window: their order, messages, focus and rewrites.
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -126,6 +127,50 @@ TEST_F(EntryChecks, ChainStopsAtTheFirstFailureInOrder) {
     EXPECT_EQ(window().mSlashPos, 2);
     EXPECT_EQ(window().mDRFDenominator, 365);
     EXPECT_FALSE(window().isVisible()) << "the calculated entry did not move on to the summary";
+}
+
+// The largest withdrawal counts the boxes take, typed: Next answers at once, with the check's
+// message for 9999 withdrawals every 9999 months against 365 days, and with the summary for the
+// longest term that monthly withdrawals fill (3285 months from January 2007: 99918 days).
+TEST_F(EntryChecks, LargestTypedWithdrawalCountsAnswerPromptly) {
+    const struct {
+        const char* term;
+        const char* periods;
+        const char* months;
+        const char* message;
+    } cases[] = {
+        {"365", "9999", "9999", "The Term period should be evenly divisible by the withdrawal periods"},
+        {"99918", "3285", "1", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.periods + std::string(" x ") + c.months);
+        open(Account::Regular, Compounding::Days, Withdrawals::Months);
+        ModMain().EntryCursor.gEntryIndex = 0;
+        fillValid();
+        for (QLineEdit* b : {ui().txtTerm, ui().txtWdrwlPeriods, ui().txtBtwnReqIntWdrwl}) b->clear();
+        ui().txtTerm->setFocus();
+        processEvents();
+        typeText(ui().txtTerm, c.term);
+        pressTab(window().window());
+        typeText(ui().txtWdrwlPeriods, c.periods);
+        pressTab(window().window());
+        typeText(ui().txtBtwnReqIntWdrwl, c.months);
+        ASSERT_EQ(text(ui().txtWdrwlPeriods), c.periods);
+        ASSERT_EQ(text(ui().txtBtwnReqIntWdrwl), c.months);
+
+        const auto started = std::chrono::steady_clock::now();
+        pressNext();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 1.0);
+        expectOutcome(c.message == nullptr, c.message);
+        if (c.message) {
+            EXPECT_EQ(focusName(), "txtTerm");
+            EXPECT_EQ(ModMain().EntryCursor.gEntryIndex, 0);
+        } else {
+            EXPECT_EQ(ModMain().EntryCursor.gEntryIndex, 1);
+            EXPECT_EQ(ModMain().CalcResults.gRowTerm, 99918);
+            EXPECT_FALSE(window().isVisible()) << "no summary";
+        }
+    }
 }
 
 // A 0 % tier is legal: after Back its disabled rate box must not read as a tier table that
