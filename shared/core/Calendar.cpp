@@ -96,7 +96,7 @@ double MonthWalk::daysOf(int16_t month) {
 double MonthWalk::walk(double count) {
     double left = count >= 1 ? std::floor(count) : 0;
     double total = 0;
-    // A start outside 1..12 reaches January within a few months (13 and above wrap at once).
+    // A start below 1 counts up to January; 13 and above wrap to January at once.
     while (left > 0 && (month_ < 1 || month_ > 12)) {
         total += daysOf(month_);
         month_ = nextWalkMonth(month_);
