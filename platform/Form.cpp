@@ -321,7 +321,7 @@ void Form::followClientSize() {
             followers_.push_back({control, control->geometry(), true});
             for (QObject* child : client_->children()) {
                 auto* below = qobject_cast<QWidget*>(child);
-                if (below && below != control && below->geometry().top() >= control->geometry().bottom())
+                if (below && below != control && below->geometry().top() > control->geometry().bottom())
                     followers_.push_back({below, below->geometry(), false});
             }
         }
