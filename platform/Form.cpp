@@ -330,7 +330,7 @@ void Form::followClientSize() {
     for (const Follower& f : followers_) {
         if (!f.control) continue;
         if (f.grows)
-            f.control->resize(std::max(0, f.design.width() + grown.width()), std::max(0, f.design.height() + grown.height()));
+            f.control->resize((f.design.size() + grown).expandedTo(QSize(0, 0)));
         else
             f.control->move(f.design.left(), f.design.top() + grown.height());
     }

@@ -272,7 +272,8 @@ TEST_F(HelpTopics, TheViewerOpensBesideTheWindowThatAskedForIt) {
     processEvents();
     HelpService::showTopic(&right, 15);
     ASSERT_EQ(theViewer(), viewer);
-    EXPECT_EQ(viewer->frameGeometry().topRight(), QPoint(right.frameGeometry().left() - 1, right.frameGeometry().top()));
+    const QRect rightFrame = right.frameGeometry();
+    EXPECT_EQ(viewer->frameGeometry().topRight(), QPoint(rightFrame.left() - 1, rightFrame.top()));
     EXPECT_TRUE(screen.contains(viewer->frameGeometry()));
 }
 
