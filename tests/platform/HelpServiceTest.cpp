@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -231,6 +233,48 @@ TEST_F(HelpTopics, TheViewerOfAModalWindowTakesInput) {
     // A key from the desktop reaches it (a blocked window would not see it).
     pressKey(viewer->browser(), Qt::Key_Escape);
     EXPECT_TRUE(viewer.isNull());
+}
+
+TEST(HelpViewerPosition, BesideTheOwnerWhereTheScreenHasRoomElseOverIt) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize viewer(640, 560);
+    const struct {
+        QRect owner;
+        QPoint at;
+    } cases[] = {
+        {{100, 100, 300, 200}, {400, 100}},   // right of it
+        {{700, 100, 400, 300}, {60, 100}},    // no room on the right: left of it
+        {{100, 100, 1000, 600}, {279, 119}},  // room on neither side: over its middle
+        {{100, 800, 300, 200}, {400, 464}},   // beside it, pulled up onto the screen
+        {{-300, -40, 1800, 300}, {279, 0}},   // over it, its title bar on the screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(helpViewerPosition(c.owner, viewer, screen), c.at) << c.owner.x() << "," << c.owner.y();
+    EXPECT_EQ(helpViewerPosition({100, 100, 300, 200}, viewer, QRect(0, 30, 1280, 994)), QPoint(400, 100));
+}
+
+TEST_F(HelpTopics, TheViewerOpensBesideTheWindowThatAskedForIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    owner->resize(120, 100);
+    owner->move(screen.left() + 10, screen.top() + 40);
+    processEvents();
+    HelpService::showTopic(owner.get(), 1);
+    HelpViewer* viewer = theViewer();
+    ASSERT_NE(viewer, nullptr);
+    const QRect ownerFrame = owner->frameGeometry();
+    EXPECT_EQ(viewer->frameGeometry().topLeft(), QPoint(ownerFrame.right() + 1, ownerFrame.top()));
+
+    // Asked from a window at the right edge, the viewer goes to its left.
+    QWidget right;
+    right.resize(100, 100);
+    right.move(screen.right() - 110, screen.top() + 200);
+    right.show();
+    processEvents();
+    HelpService::showTopic(&right, 15);
+    ASSERT_EQ(theViewer(), viewer);
+    const QRect rightFrame = right.frameGeometry();
+    EXPECT_EQ(viewer->frameGeometry().topRight(), QPoint(rightFrame.left() - 1, rightFrame.top()));
+    EXPECT_TRUE(screen.contains(viewer->frameGeometry()));
 }
 
 TEST_F(HelpTopics, ComingBackFromTheViewerIsNoActivationOfOurWindow) {

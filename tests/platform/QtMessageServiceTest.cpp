@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <set>
 
 #include "platform/QtMessageService.h"
+#include "tests/platform/TinyForm.h"
 #include "tests/support/RecordingMessageService.h"
 #include "tests/support/qt_window_helpers.h"
 
@@ -88,6 +90,85 @@ TEST(QtMessageBox, MsgBoxGoesThroughTheInstalledServiceWithTheApplicationTitle) 
     EXPECT_EQ(recordedMessages().messages[0].prompt, "Enter valid number of days");
     EXPECT_EQ(recordedMessages().messages[0].style, Msg::Exclamation);
     EXPECT_EQ(recordedMessages().messages[0].title, "CorvaneWin21");
+}
+
+// What the window system is told about a box: its owner, its frame, where it stands.
+struct Placement {
+    QWidget* parent = nullptr;
+    QWindow* transientParent = nullptr;
+    Qt::WindowFlags flags;
+    Qt::WindowModality modality = Qt::NonModal;
+    QRect frame;
+};
+
+Placement showAndPlace() {
+    Placement seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.parent = box->parentWidget();
+        seen.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+        seen.flags = box->windowFlags();
+        seen.modality = box->windowModality();
+        seen.frame = box->frameGeometry();
+        box->done(0);
+    });
+    QtMessageService().show("Please enter a valid Disclosed APY value", Msg::Exclamation, "Key Entry Error");
+    return seen;
+}
+
+class MessageOwner : public testing::Test {
+protected:
+    void TearDown() override {
+        resetFormsForTests();
+        processEvents();
+    }
+};
+
+TEST_F(MessageOwner, TheBoxIsAModalDialogOfTheActiveWindowCentredOverIt) {
+    TinyForm form;
+    showAndActivate(form);
+    form.window()->move(40, 60);
+    processEvents();
+
+    const Placement seen = showAndPlace();
+    EXPECT_EQ(seen.parent, form.window());
+    EXPECT_EQ(seen.transientParent, form.window()->windowHandle());
+    EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(seen.flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(seen.flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(seen.flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+    const QPoint offCentre = seen.frame.center() - form.window()->frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
+}
+
+TEST_F(MessageOwner, WithNoActiveWindowOfOursTheVisibleOneShownLastOwnsTheBox) {
+    TinyForm first("frmFirst"), second("frmSecond"), gone("frmGone");
+    showAndActivate(first);
+    showAndActivate(second);
+    showAndActivate(gone);
+    gone.hide();  // our active window hides: no window of ours is active
+    processEvents();
+    ASSERT_EQ(Form::activeForm(), nullptr);
+
+    EXPECT_EQ(showAndPlace().parent, second.window());
+    second.hide();
+    EXPECT_EQ(showAndPlace().parent, first.window());
+    first.hide();
+    EXPECT_EQ(showAndPlace().parent, nullptr);  // nothing of ours to belong to
+}
+
+TEST_F(MessageOwner, AWindowOfOursThatIsNotAFormOwnsTheBoxWhenItHasTheFocus) {
+    TinyForm form;
+    showAndActivate(form);
+    form.hide();
+    QWidget viewer;
+    viewer.setFocusPolicy(Qt::StrongFocus);
+    viewer.show();
+    ASSERT_TRUE(waitForActiveWindow(&viewer));
+    viewer.setFocus();
+    EXPECT_EQ(showAndPlace().parent, &viewer);
 }
 
 }  // namespace

@@ -10,13 +10,18 @@
 namespace {
 class SizedForm : public Form {
 public:
-    SizedForm(double widthTwips, double heightTwips) : Form("frmSized"), w_(widthTwips), h_(heightTwips) {}
+    SizedForm(double widthTwips, double heightTwips, bool resizable = false)
+        : Form("frmSized"), w_(widthTwips), h_(heightTwips), resizable_(resizable) {}
 
 protected:
-    void buildControls(QMainWindow*, QWidget*) override { setClientSizeTwips(w_, h_); }
+    void buildControls(QMainWindow*, QWidget*) override {
+        setClientSizeTwips(w_, h_);
+        setResizable(resizable_);
+    }
 
 private:
     double w_, h_;
+    bool resizable_;
 };
 
 class FormCenter : public testing::Test {
@@ -60,4 +65,21 @@ TEST_F(FormCenter, ForceFitShrinksAWindowThatIsTooTall) {
     EXPECT_EQ(frame.top(), 0);
     EXPECT_NEAR(frame.left(), (area.width() - frame.width()) / 2, 1);
     EXPECT_EQ(frame.height(), area.height());
+}
+
+TEST_F(FormCenter, ForceFitShrinksWindowsTheUserCannotShrink) {
+    const QRect area = workArea();
+    for (const bool resizable : {false, true}) {
+        SizedForm form(pixelsToTwips(area.width() + 100), pixelsToTwips(area.height() + 300), resizable);
+        form.load();
+        clsFormCenter center;
+        center.setForceFit(true);
+        center.CenterForm(form);
+        QMainWindow* window = form.window();
+        EXPECT_EQ(window->frameGeometry().size(), area.size()) << resizable;
+        // The user may not make it larger than the work area again, unless it is resizable.
+        window->resize(window->size() + QSize(50, 50));
+        EXPECT_EQ(window->frameGeometry().size() == area.size(), !resizable) << resizable;
+        resetFormsForTests();
+    }
 }

@@ -53,6 +53,7 @@ public:
     ReportView report;
     ReportContent content;
     int exitChosen = 0;
+    bool resizable = false;
 
 protected:
     void createControls(ReportTestControls& ui, QMainWindow* window, QWidget* client) override {
@@ -66,6 +67,7 @@ protected:
         ui.mnuExit = addMenuItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
         setCaption("Report");
         setClientSizeTwips(11775, 7860);
+        setResizable(resizable);
         onClick(ui.cmdPrint, [this] { cmdPrint_Click(); });
         onClick(ui.mnuSave, [this] { mnuSave_Click(); });
         onClick(ui.mnuPrint, [this] { mnuPrint_Click(); });
@@ -147,6 +149,17 @@ public:
     ScriptedFileDialogService* dialogs = nullptr;
     ScriptedPrintService* printer = nullptr;
 };
+
+TEST_F(ReportWindowTest, InAResizableWindowTheReportGetsTheRoomAndTheButtonsStayBelowIt) {
+    form.resizable = true;
+    showAndActivate(form);
+    const QRect page = form.ui().WebView->geometry(), print = form.ui().cmdPrint->geometry();
+    form.window()->resize(form.window()->size() + QSize(160, 120));
+    processEvents();
+    EXPECT_EQ(form.ui().WebView->geometry(), QRect(page.topLeft(), page.size() + QSize(160, 120)));
+    EXPECT_EQ(form.ui().cmdPrint->geometry(), print.translated(0, 120));
+    EXPECT_TRUE(shownText().contains("Holder: Ann First"));
+}
 
 TEST_F(ReportWindowTest, ShowsTheFileJustWrittenAlsoOnASecondWrite) {
     form.show();
