@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -559,6 +560,26 @@ TEST_F(StatementSelection, WithoutADailyBalanceWindowAStandInHoldsNoDailyData) {
     const int clears = fakeDailyBalance().clears;
     clearDailyBalance();
     EXPECT_EQ(fakeDailyBalance().clears, clears + 1);
+}
+
+TEST_F(StatementSelection, FocusOrderRunsFromTheHeaderThroughTheFormulaToTheButtons) {
+    openFromMainMenu();
+    const std::vector<std::string> expected = {
+        "txtName",      "txtDepositInst", "txtDepositorName", "txtAcctNum",      // the header
+        "optICNone",    "optICDays",                                             // compounding
+        "optFormulaYes", "optFormulaNo",  "txtDCPeriod",      "txtDCompounding",  // formula, then interval
+        "optDY365",     "optDY366",       "opt229yes",        "opt229no",
+        "optRegNoDisc", "optStepRate",    "optTierA",         "optTierB",
+        "cmdNext",      "cmdNewAcct",     "cmdExit"};
+    std::vector<std::string> chain;
+    QWidget* start = ui().txtName;
+    QWidget* w = start;
+    do {
+        const std::string name = w->objectName().toStdString();
+        if (std::find(expected.begin(), expected.end(), name) != expected.end()) chain.push_back(name);
+        w = w->nextInFocusChain();
+    } while (w && w != start);
+    EXPECT_EQ(chain, expected);
 }
 
 // Linux fonts are wider than the layout's: every caption must still show whole.
