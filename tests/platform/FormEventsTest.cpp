@@ -13,13 +13,9 @@
 #include "platform/Form.h"
 #include "shared/core/RuntimeError.h"
 #include "tests/platform/TinyForm.h"
+#include "tests/platform/UserInput.h"
 #include "tests/support/RecordingMessageService.h"
 #include "tests/support/qt_window_helpers.h"
-
-// Mouse moves through the window system, as a user's.
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
 
 namespace {
 
@@ -225,16 +221,6 @@ TEST_F(OptionGroups, AnArrowWhoseMoveTheLeaveHandlerUndoesSelectsNothing) {
 }
 
 // ---- menus ----
-
-void mouseTo(QWidget* widget, QPoint at) {
-    static int time = 500000;
-    QWidget* top = widget->window();
-    const QPointF local = widget->mapTo(top, QPointF(at));
-    top->winId();
-    qt_handleMouseEvent(top->windowHandle(), local, top->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                        QEvent::MouseMove, Qt::NoModifier, time += 100);
-    processEvents();
-}
 
 QMenuBar* menuBarOf(Form& form) { return form.window()->menuBar(); }
 

@@ -12,59 +12,10 @@
 #include <functional>
 
 #include "tests/platform/TinyForm.h"
+#include "tests/platform/UserInput.h"
 #include "tests/support/qt_window_helpers.h"
 
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-
 namespace {
-
-// A right click on the box, through the window system; act runs on the context menu that opens
-// (nullptr when none does), as the user's next step. A menu that holds up the click until it
-// closes is acted on from within.
-void withContextMenu(QLineEdit* box, const std::function<void(QMenu*)>& act) {
-    static int time = 900000;  // far apart: never a double click
-    bool acted = false;
-    QTimer whileOpen;
-    whileOpen.setInterval(50);
-    QObject::connect(&whileOpen, &QTimer::timeout, [&] {
-        if (acted || !QApplication::activePopupWidget()) return;
-        acted = true;
-        act(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-    });
-    whileOpen.start();
-    QWidget* top = box->window();
-    const QPointF local = box->mapTo(top, QPointF(box->rect().center()));
-    const QPointF global = top->mapToGlobal(local);
-    qt_handleMouseEvent(top->windowHandle(), local, global, Qt::RightButton, Qt::RightButton,
-                        QEvent::MouseButtonPress, Qt::NoModifier, time += 1000);
-    qt_handleMouseEvent(top->windowHandle(), local, global, Qt::NoButton, Qt::RightButton,
-                        QEvent::MouseButtonRelease, Qt::NoModifier, time + 10);
-    processEvents();
-    whileOpen.stop();
-    if (!acted) act(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-}
-
-// Picks an item of the menu by its access key, as a user does.
-void pick(QMenu* menu, Qt::Key key, const char* letter) {
-    ASSERT_TRUE(menu) << "no context menu opened";
-    pressKey(menu, key, Qt::NoModifier, QString::fromLatin1(letter));
-}
-
-
-// Pastes from the box's own context menu.
-void pasteFromContextMenu(QLineEdit* box) {
-    withContextMenu(box, [](QMenu* menu) {
-        ASSERT_TRUE(menu) << "no context menu opened";
-        bool listed = false;
-        for (const QAction* item : menu->actions())
-            listed = listed || item->text().startsWith(QStringLiteral("&Paste"));
-        EXPECT_TRUE(listed) << "the context menu has no Paste";
-        pick(menu, Qt::Key_P, "p");
-    });
-}
 
 // Drops text from another application on the box.
 void dropOn(QLineEdit* box, const QString& text) {
@@ -77,7 +28,6 @@ void dropOn(QLineEdit* box, const QString& text) {
     QCoreApplication::sendEvent(box, &drop);
     processEvents();
 }
-
 
 class TypingLimit : public testing::Test {
 protected:
@@ -107,10 +57,7 @@ const Way kWays[] = {
          QApplication::clipboard()->setText(text);
          pressKey(box, Qt::Key_Insert, Qt::ShiftModifier);
      }},
-    {"the context menu", [](QLineEdit* box, const QString& text) {
-         QApplication::clipboard()->setText(text);
-         pasteFromContextMenu(box);
-     }},
+    {"the context menu", [](QLineEdit* box, const QString& text) { pasteFromContextMenu(box, text); }},
     {"a drop", [](QLineEdit* box, const QString& text) { dropOn(box, text); }, false},
     {"the keys", [](QLineEdit* box, const QString& text) { typeText(box, text); }},
 };
@@ -151,7 +98,7 @@ TEST_F(TypingLimit, TextWrittenByCodeIsNotCut) {
 TEST_F(TypingLimit, TheContextMenuStillDoesItsOtherWork) {
     box()->setText("abcd");
     box()->selectAll();
-    withContextMenu(box(), [](QMenu* menu) { pick(menu, Qt::Key_T, "t"); });  // Cut
+    withContextMenu(box(), [](QMenu* menu) { pickByAccessKey(menu, Qt::Key_T, "t"); });  // Cut
     EXPECT_EQ(box()->text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "abcd");
 }
