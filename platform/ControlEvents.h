@@ -13,7 +13,10 @@
 //    the click it began never completes.
 //  - onClick(option button): runs when the option becomes selected, by the user or from code
 //    (setOptionValue or setChecked); a click on the option already selected runs nothing.
-//    Option buttons are grouped by their parent frame.
+//    Option buttons are grouped by their parent frame. A group is one tab stop: Tab and
+//    Shift+Tab enter it at its selected option (at its first enabled, shown one when none is
+//    selected) and leave it without visiting the others; the arrow keys move the focus to the
+//    next or previous option of the group, round the end, and select it (its click runs).
 //  - onClick(check box): runs when its value changes, by the user or from code.
 //  - onClick(menu item): the item was chosen (menu or shortcut). A checkable item has already
 //    toggled its tick when the handler runs.
@@ -26,7 +29,12 @@
 //  - onKeyDown(keyCode, shift): before the key is handled; 0 swallows it.
 //  - onGotFocus / onLostFocus: the focus moves between controls of the window. A message box,
 //    a modal window, a menu, another application or the window hiding take the focus without
-//    these events, and the focus coming back from them runs none either.
+//    these events, and the focus coming back from them runs none either. A menu bar menu opened
+//    by the mouse, Alt+letter or F10 (which puts the menu bar in keyboard mode), moved in and
+//    closed runs none; a menu item chosen runs only its onClick.
+//  - setTypingLimit (TypingLimit.h): the most characters a box takes from the user, by keys,
+//    Ctrl+V / Shift+Insert, its context menu's Paste, the middle button or a drop; the text is
+//    cut, not filtered (key filters see keys only). Text written by code is not cut.
 //  - A text box keeps its editing keys (Ctrl+X cuts, or its key filter cancels it); elsewhere a
 //    menu item's shortcut runs (Ctrl+X of an Exit item).
 #include <QString>

@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QButtonGroup>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcutEvent>
 #include <QTextEdit>
+#include <algorithm>
+#include <vector>
 
 #include "platform/EventDispatch.h"
 #include "platform/Form.h"
@@ -62,6 +68,86 @@ QKeyEvent replacementKey(int16_t keyAscii) {
     const QChar c(static_cast<char16_t>(keyAscii));
     const int key = (keyAscii >= 32 && keyAscii < 127) ? c.toUpper().unicode() : int(Qt::Key_unknown);
     return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+}
+
+// A menu bar or menu holding the focus is never a control of the window: the box it came from
+// keeps being the one with the focus.
+bool isMenu(const QWidget* widget) { return qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget); }
+
+// ---- option groups ----
+
+// The group an option belongs to (its button group, else its parent frame); nullptr for others.
+const QObject* optionGroupOf(const QWidget* widget) {
+    const auto* option = qobject_cast<const QRadioButton*>(widget);
+    if (!option) return nullptr;
+    if (option->group()) return option->group();
+    return option->autoExclusive() ? option->parentWidget() : nullptr;
+}
+
+// An option the keys may reach. Qt moves the Tab flag between the options of a group as the
+// focus goes, so any focus policy but none counts.
+bool optionReachable(const QWidget* option, const QWidget* window) {
+    return option->isEnabled() && option->isVisibleTo(window) && option->focusPolicy() != Qt::NoFocus;
+}
+
+// The reachable options of a group, in tab order.
+std::vector<QRadioButton*> reachableOptions(const QObject* group, QWidget* window) {
+    std::vector<QRadioButton*> options;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() == window && optionGroupOf(w) == group && optionReachable(w, window))
+            options.push_back(static_cast<QRadioButton*>(w));
+    }
+    return options;
+}
+
+// Where the keys enter a group: its selected option, else its first one.
+QRadioButton* entryOption(const QObject* group, QWidget* window) {
+    const auto options = reachableOptions(group, window);
+    for (QRadioButton* option : options)
+        if (option->isChecked()) return option;
+    return options.empty() ? nullptr : options.front();
+}
+
+// The control Tab (or Shift+Tab) moves to from the one with the focus: an option group is one
+// stop, entered at its entry option. nullptr when there is no other.
+QWidget* nextTabStop(QWidget* from, bool forward) {
+    QWidget* window = from->window();
+    const QObject* fromGroup = optionGroupOf(from);
+    QWidget* w = from;
+    for (int guard = 0; guard < 100000; ++guard) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from) return nullptr;
+        if (w->window() != window || !w->isEnabled() || !w->isVisibleTo(window) || w->focusProxy()) continue;
+        if (const QObject* group = optionGroupOf(w)) {
+            if (group == fromGroup) continue;
+            if (QRadioButton* entry = entryOption(group, window)) return entry;
+            continue;
+        }
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) return w;
+    }
+    return nullptr;
+}
+
+// A text editor that types Tab itself.
+bool typesTab(QWidget* widget) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) return !edit->tabChangesFocus() && !edit->isReadOnly();
+    if (auto* edit = qobject_cast<QTextEdit*>(widget)) return !edit->tabChangesFocus() && !edit->isReadOnly();
+    return false;
+}
+
+// F10 puts the window's menu bar in keyboard mode, as Alt pressed and released alone does; the
+// bar's own Alt handling does it (the focus moves as for Alt: no focus handler runs).
+bool enterMenuBar(QWidget* window) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+    if (!bar || !bar->isVisible() || bar->actions().isEmpty()) return false;
+    // A modifier key's event reports its own modifier flipped: these read as Alt down, Alt up.
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    altDown.ignore();
+    QCoreApplication::sendEvent(window, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(window, &altUp);
+    return true;
 }
 
 }  // namespace
@@ -142,7 +228,7 @@ void FormEvents::forget(Form* form) {
 }
 
 void FormEvents::focusIn(QWidget* widget, Qt::FocusReason reason) {
-    if (!handlersEnabled(widget)) return;
+    if (!handlersEnabled(widget) || isMenu(widget)) return;
     Form* form = Form::of(widget);
     if (!form) {
         if (!isOutsideFocusMove(reason)) runFocusHandler(widget, true);
@@ -160,7 +246,7 @@ void FormEvents::focusIn(QWidget* widget, Qt::FocusReason reason) {
 }
 
 void FormEvents::focusOut(QWidget* widget, Qt::FocusReason reason) {
-    if (!handlersEnabled(widget) || isOutsideFocusMove(reason)) return;
+    if (!handlersEnabled(widget) || isOutsideFocusMove(reason) || isMenu(widget)) return;
     Form* form = Form::of(widget);
     if (!form) {
         runFocusHandler(widget, false);
@@ -179,7 +265,7 @@ bool FormEvents::keyPress(QWidget* widget, QKeyEvent* event) {
     QWidget* focus = widget->window()->focusWidget();
     if (focus ? widget != focus : !widget->isWindow()) return false;
     if (!handlersEnabled(widget)) return false;
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return tabKey(widget, *event);
 
     Form* form = Form::of(widget);
     const QPointer<QWidget> guard(widget);
@@ -194,6 +280,9 @@ bool FormEvents::keyPress(QWidget* widget, QKeyEvent* event) {
         const KeyDownHandler handler = handlers->keyDown;
         if (!runEventHandler([&] { handler(keyCode, shift); }) || keyCode == 0 || gone()) return true;
     }
+    if (form && arrowInOptionGroup(widget, *event)) return true;
+    if (form && event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && enterMenuBar(form->window_))
+        return true;
 
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
     if (form && plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -228,6 +317,39 @@ bool FormEvents::keyPress(QWidget* widget, QKeyEvent* event) {
     replayingKey_ = true;
     QCoreApplication::sendEvent(widget, &replacement);
     replayingKey_ = false;
+    return true;
+}
+
+bool FormEvents::tabKey(QWidget* widget, const QKeyEvent& event) {
+    if (isMenu(widget)) return true;  // a menu bar in keyboard mode stays there
+    if (!Form::of(widget) || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || typesTab(widget))
+        return false;
+    const bool forward = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
+    if (QWidget* target = nextTabStop(widget, forward))
+        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool FormEvents::arrowInOptionGroup(QWidget* widget, const QKeyEvent& event) {
+    const QObject* group = optionGroupOf(widget);
+    if (!group || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    bool forward = false;
+    switch (event.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: forward = true; break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: break;
+    default: return false;
+    }
+    const auto options = reachableOptions(group, widget->window());
+    const auto at = std::find(options.begin(), options.end(), widget);
+    if (at == options.end() || options.size() < 2) return true;
+    const auto index = static_cast<size_t>(at - options.begin());
+    QRadioButton* next = options[(index + (forward ? 1 : options.size() - 1)) % options.size()];
+    // The focus moves first (the option left hears of it), then the option is selected.
+    const QPointer<QRadioButton> target(next);
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (target && target->hasFocus() && handlersEnabled(target)) target->setChecked(true);
     return true;
 }
 

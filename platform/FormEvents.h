@@ -68,6 +68,8 @@ private:
     void focusIn(QWidget* widget, Qt::FocusReason reason);
     void focusOut(QWidget* widget, Qt::FocusReason reason);
     bool keyPress(QWidget* widget, QKeyEvent* event);
+    bool tabKey(QWidget* widget, const QKeyEvent& event);
+    bool arrowInOptionGroup(QWidget* widget, const QKeyEvent& event);
     bool shortcutOverride(QWidget* widget, QKeyEvent* event);
     bool accessKey(QAbstractButton* button);
     bool mouse(QWidget* widget, QMouseEvent* event);

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/ControlEvents.h"
 #include "platform/Form.h"
 #include "shared/core/RuntimeError.h"
 #include "tests/platform/TinyForm.h"
+#include "tests/platform/UserInput.h"
 #include "tests/support/RecordingMessageService.h"
 #include "tests/support/qt_window_helpers.h"
 
@@ -62,6 +66,8 @@ protected:
 };
 
 class OptionButtons : public ShownForm {};
+class OptionGroups : public ShownForm {};
+class Menus : public ShownForm {};
 class FocusEvents : public ShownForm {};
 class FormActivate : public ShownForm {};
 class KeyEvents : public ShownForm {};
@@ -106,6 +112,209 @@ TEST_F(OptionButtons, CanBeClearedFromCode) {
     setOptionValue(ui().optThree, true);
     EXPECT_EQ(form.takeEvents(), (Events{"optTwo_Click", "optThree_Click"}));
     EXPECT_FALSE(ui().optTwo->isChecked());
+}
+
+std::string focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : std::string("(none)");
+}
+
+TEST_F(OptionGroups, TabAndShiftTabEnterAGroupAtItsSelectedOptionAndSkipTheOthers) {
+    const struct {
+        const char* what;
+        std::function<void(TinyControls&)> arrange;  // on a form whose options are all cleared
+        const char* from;
+        bool backwards;
+        const char* reached;
+    } cases[] = {
+        {"Tab into the selected one", [](TinyControls& ui) { setOptionValue(ui.optTwo, true); }, "txtB", false, "optTwo"},
+        {"Tab out of the group", [](TinyControls& ui) { setOptionValue(ui.optTwo, true); }, "optTwo", false, "cmdGo"},
+        {"Shift+Tab into the selected one", [](TinyControls& ui) { setOptionValue(ui.optThree, true); }, "cmdGo", true,
+         "optThree"},
+        {"Shift+Tab out of the group", [](TinyControls& ui) { setOptionValue(ui.optThree, true); }, "optThree", true,
+         "txtB"},
+        {"no selection: the first option", [](TinyControls&) {}, "txtB", false, "optOne"},
+        {"no selection, Shift+Tab: still the first option", [](TinyControls&) {}, "cmdGo", true, "optOne"},
+        {"the first one disabled", [](TinyControls& ui) { ui.optOne->setEnabled(false); }, "txtB", false, "optTwo"},
+        {"the first one hidden", [](TinyControls& ui) { ui.optOne->hide(); }, "txtB", false, "optTwo"},
+        {"the selected one disabled: the first enabled one", [](TinyControls& ui) {
+             setOptionValue(ui.optTwo, true);
+             ui.optTwo->setEnabled(false);
+         }, "txtB", false, "optOne"},
+        {"every option disabled: the group is passed", [](TinyControls& ui) { ui.fraOptions->setEnabled(false); },
+         "txtB", false, "cmdGo"},
+        {"from one group the next, around the end", [](TinyControls& ui) { setOptionValue(ui.optBlue, true); },
+         "txtShort", false, "optBlue"},
+        {"out of the last group around the end", [](TinyControls& ui) { setOptionValue(ui.optBlue, true); }, "optBlue",
+         false, "txtA"},
+        {"from the first box back into the last group", [](TinyControls& ui) { setOptionValue(ui.optRed, true); },
+         "txtA", true, "optRed"},
+    };
+    for (const auto& c : cases) {
+        form.unload();
+        showAndActivate(form);
+        c.arrange(ui());
+        auto* from = childNamed<QWidget>(form.window(), c.from);
+        from->setFocus();
+        processEvents();
+        ASSERT_TRUE(from->hasFocus()) << c.what;
+        pressTab(form.window(), c.backwards);
+        EXPECT_EQ(focusName(), c.reached) << c.what;
+    }
+}
+
+TEST_F(OptionGroups, TabRunsTheFocusHandlersButNoClick) {
+    setOptionValue(ui().optTwo, true);
+    ui().txtB->setFocus();
+    processEvents();
+    form.takeEvents();
+    pressTab(form.window());
+    pressTab(form.window());
+    EXPECT_EQ(form.takeEvents(), (Events{"txtB_LostFocus", "optTwo_GotFocus", "optTwo_LostFocus", "cmdGo_GotFocus"}));
+    EXPECT_TRUE(ui().optTwo->isChecked());
+}
+
+TEST_F(OptionGroups, ArrowKeysMoveTheSelectionInsideTheGroupAndRunItsClick) {
+    setOptionValue(ui().optOne, true);
+    ui().optOne->setFocus();
+    processEvents();
+    form.takeEvents();
+    const struct {
+        Qt::Key key;
+        const char* selected;
+        Events events;
+    } steps[] = {
+        {Qt::Key_Down, "optTwo", {"optTwo_GotFocus", "optTwo_Click"}},
+        {Qt::Key_Right, "optThree", {"optTwo_LostFocus", "optThree_Click"}},
+        {Qt::Key_Down, "optOne", {"optOne_Click"}},  // around the end
+        {Qt::Key_Up, "optThree", {"optThree_Click"}},
+        {Qt::Key_Left, "optTwo", {"optTwo_GotFocus", "optTwo_Click"}},
+    };
+    for (const auto& step : steps) {
+        pressKey(form.window(), step.key);
+        EXPECT_EQ(focusName(), step.selected) << step.selected;
+        EXPECT_TRUE(childNamed<QRadioButton>(form.window(), step.selected)->isChecked()) << step.selected;
+        EXPECT_EQ(form.takeEvents(), step.events) << step.selected;
+    }
+
+    // A disabled option is passed over; the other group keeps its own selection.
+    setOptionValue(ui().optRed, true);
+    ui().optThree->setEnabled(false);
+    form.takeEvents();
+    pressKey(form.window(), Qt::Key_Down);
+    EXPECT_EQ(focusName(), "optOne");
+    EXPECT_EQ(form.takeEvents(), (Events{"optTwo_LostFocus", "optOne_Click"}));
+    EXPECT_TRUE(ui().optRed->isChecked());
+}
+
+// The entry checks' pattern on an option: its leave handler puts the focus back.
+TEST_F(OptionGroups, AnArrowWhoseMoveTheLeaveHandlerUndoesSelectsNothing) {
+    setOptionValue(ui().optTwo, true);
+    ui().optTwo->setFocus();
+    processEvents();
+    form.twoLostFocus = [this] { ui().optTwo->setFocus(); };
+    form.takeEvents();
+    pressKey(form.window(), Qt::Key_Down);
+    EXPECT_EQ(form.takeEvents(), (Events{"optTwo_LostFocus", "optTwo_GotFocus"}));
+    EXPECT_EQ(focusName(), "optTwo");
+    EXPECT_TRUE(ui().optTwo->isChecked());
+}
+
+// ---- menus ----
+
+QMenuBar* menuBarOf(Form& form) { return form.window()->menuBar(); }
+
+QPoint titleOf(QMenuBar* bar, int index) { return bar->actionGeometry(bar->actions().at(index)).center(); }
+
+std::string openMenu() {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup->objectName().toStdString() : std::string("(none)");
+}
+
+TEST_F(Menus, OpeningMovingInAndClosingAMenuRunNoFocusHandler) {
+    const struct {
+        const char* how;
+        std::function<void(TinyForm&)> act;
+    } cases[] = {
+        {"Alt+letter, arrows, Esc", [](TinyForm& form) {
+             pressKey(form.window(), Qt::Key_F, Qt::AltModifier, "f");
+             EXPECT_EQ(openMenu(), "mnuFile");
+             pressKey(QApplication::activePopupWidget(), Qt::Key_Down);
+             pressKey(QApplication::activePopupWidget(), Qt::Key_Right);
+             EXPECT_EQ(openMenu(), "mnuHelp");
+             pressKey(QApplication::activePopupWidget(), Qt::Key_Escape);
+             pressKey(form.window(), Qt::Key_Escape);
+         }},
+        {"F10, arrows, Esc", [](TinyForm& form) {
+             pressKey(form.window(), Qt::Key_F10);
+             EXPECT_TRUE(menuBarOf(form)->hasFocus());
+             pressKey(form.window(), Qt::Key_Right);
+             pressKey(form.window(), Qt::Key_Down);
+             EXPECT_EQ(openMenu(), "mnuHelp");
+             pressKey(QApplication::activePopupWidget(), Qt::Key_Escape);
+             pressKey(form.window(), Qt::Key_Escape);
+         }},
+        {"F10 twice", [](TinyForm& form) {
+             pressKey(form.window(), Qt::Key_F10);
+             pressKey(form.window(), Qt::Key_F10);
+         }},
+        {"the mouse, from one menu to the other and closed", [](TinyForm& form) {
+             QMenuBar* bar = menuBarOf(form);
+             clickOn(bar, titleOf(bar, 0));
+             EXPECT_EQ(openMenu(), "mnuFile");
+             mouseTo(bar, titleOf(bar, 1));
+             EXPECT_EQ(openMenu(), "mnuHelp");
+             mouseTo(bar, titleOf(bar, 0));
+             EXPECT_EQ(openMenu(), "mnuFile");
+             clickOn(bar, titleOf(bar, 0));
+         }},
+    };
+    for (const auto& c : cases) {
+        ui().txtA->setFocus();
+        processEvents();
+        form.takeEvents();
+        c.act(form);
+        EXPECT_EQ(openMenu(), "(none)") << c.how;
+        EXPECT_EQ(focusName(), "txtA") << c.how;
+        EXPECT_TRUE(containing(form.takeEvents(), "Focus").empty()) << c.how;
+        // The box goes on as before: its leave handler runs when the user leaves it.
+        pressTab(form.window());
+        EXPECT_EQ(containing(form.takeEvents(), "Focus"), (Events{"txtA_LostFocus", "txtB_GotFocus"})) << c.how;
+    }
+}
+
+TEST_F(Menus, ChoosingAnItemRunsOnlyItsHandler) {
+    const struct {
+        const char* how;
+        std::function<void(TinyForm&)> choose;
+    } cases[] = {
+        {"Alt+letter, its access key", [](TinyForm& form) {
+             pressKey(form.window(), Qt::Key_F, Qt::AltModifier, "f");
+             pressKey(QApplication::activePopupWidget(), Qt::Key_X, Qt::NoModifier, "x");
+         }},
+        {"F10, Down, Enter", [](TinyForm& form) {
+             pressKey(form.window(), Qt::Key_F10);
+             pressKey(form.window(), Qt::Key_Down);
+             pressKey(QApplication::activePopupWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
+         }},
+        {"the mouse", [](TinyForm& form) {
+             QMenuBar* bar = menuBarOf(form);
+             clickOn(bar, titleOf(bar, 0));
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_TRUE(menu);
+             clickOn(menu, menu->actionGeometry(form.ui().mnuExit).center());
+         }},
+    };
+    for (const auto& c : cases) {
+        ui().txtA->setFocus();
+        processEvents();
+        form.takeEvents();
+        c.choose(form);
+        const Events events = form.takeEvents();
+        EXPECT_EQ(containing(events, "_Click"), (Events{"mnuExit_Click"})) << c.how;
+        EXPECT_TRUE(containing(events, "Focus").empty()) << c.how;
+        EXPECT_EQ(focusName(), "txtA") << c.how;
+    }
 }
 
 TEST_F(FocusEvents, TheBoxLeftHearsOfItBeforeTheButtonIsClicked) {

@@ -17,6 +17,7 @@
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/TypingLimit.h"
 
 struct TinyControls {
     QLineEdit* txtA = nullptr;
@@ -29,7 +30,12 @@ struct TinyControls {
     QPushButton* cmdStop = nullptr;
     QPushButton* cmdHidden = nullptr;
     QLabel* lblTarget = nullptr;
+    QLineEdit* txtShort = nullptr;  // takes at most 4 characters
+    QFrame* fraMore = nullptr;
+    QRadioButton* optRed = nullptr;
+    QRadioButton* optBlue = nullptr;
     QAction* mnuExit = nullptr;
+    QAction* mnuAbout = nullptr;
 };
 
 class TinyForm : public FormWithControls<TinyControls> {
@@ -49,6 +55,7 @@ public:
     std::function<void()> goClick;
     std::function<void()> aLostFocus;
     std::function<void()> aChange;
+    std::function<void()> twoLostFocus;
     std::function<void(int16_t&)> aKeyPress;
     std::function<void(int16_t&, int16_t)> formKeyDown;
     std::function<void(bool&, UnloadMode)> queryUnload;
@@ -76,8 +83,17 @@ protected:
         ui.cmdHidden->hide();
         ui.lblTarget = addControl<QLabel>(client, "lblTarget", 120, 2100, 1500, 300);
         ui.lblTarget->setText("target");
+        ui.txtShort = addControl<QLineEdit>(client, "txtShort", 120, 2500, 1500, 300);
+        setTypingLimit(ui.txtShort, 4);
+        ui.fraMore = addControl<QFrame>(client, "fraMore", 1800, 2100, 2400, 800);
+        ui.optRed = addControl<QRadioButton>(ui.fraMore, "optRed", 60, 60, 1000, 300);
+        ui.optRed->setText("Red");
+        ui.optBlue = addControl<QRadioButton>(ui.fraMore, "optBlue", 1200, 60, 1000, 300);
+        ui.optBlue->setText("Blue");
         QMenu* file = addMenu(window, "mnuFile", "&File");
         ui.mnuExit = addMenuItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
+        QMenu* help = addMenu(window, "mnuHelp", "&Help");
+        ui.mnuAbout = addMenuItem(help, "mnuAbout", "&About");
         setCaption("Tiny");
         setClientSizeTwips(4500, 3000);
         setKeyPreview(previewKeys);
@@ -103,6 +119,13 @@ protected:
         onClick(ui.optOne, [this] { log("optOne_Click"); });
         onClick(ui.optTwo, [this] { log("optTwo_Click"); });
         onClick(ui.optThree, [this] { log("optThree_Click"); });
+        onGotFocus(ui.optTwo, [this] { log("optTwo_GotFocus"); });
+        onLostFocus(ui.optTwo, [this] {
+            log("optTwo_LostFocus");
+            if (twoLostFocus) twoLostFocus();
+        });
+        onClick(ui.optRed, [this] { log("optRed_Click"); });
+        onClick(ui.optBlue, [this] { log("optBlue_Click"); });
         onGotFocus(ui.cmdGo, [this] { log("cmdGo_GotFocus"); });
         onClick(ui.cmdGo, [this] {
             log("cmdGo_Click");
@@ -117,6 +140,7 @@ protected:
                 std::to_string(static_cast<int>(y)));
         });
         onClick(ui.mnuExit, [this] { log("mnuExit_Click"); });
+        onClick(ui.mnuAbout, [this] { log("mnuAbout_Click"); });
     }
 
     void Form_Initialize() override {
