@@ -38,10 +38,12 @@ within 50 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvf
 export DISPLAY=:$(head -n1 "$work/display")
 
 # A home of its own: the main menu creates its data folder in the documents folder.
+# Built with the address checker, an abnormal end leaves its windows unfreed, and the X keyboard
+# library copies counted strings that the strict string check takes for unterminated ones.
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 env -u WAYLAND_DISPLAY HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
-  QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:strict_string_checks=0" \
   "$program" >"$work/program.log" 2>&1 &
 app=$!
 
