@@ -3,9 +3,19 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextOption>
+
+std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& document) {
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    QTextOption option = copy->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    copy->setDefaultTextOption(option);
+    return copy;
+}
 
 PrintOutcome printDocument(const QTextDocument& document, QPrinter& printer) {
-    document.print(&printer);
+    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
+    printedCopy(document)->print(&printer);
     // print() gives no answer of its own; a printer that could not be opened is in its error state.
     return printer.printerState() == QPrinter::Error ? PrintOutcome::Failed : PrintOutcome::Printed;
 }

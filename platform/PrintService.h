@@ -17,8 +17,13 @@ enum class PrintOutcome {
     Failed,     // the printer (or the PDF file) could not be opened
 };
 
-// Prints the document on the printer set up by a dialog.
+// Prints printedCopy of the document on the printer set up by a dialog, under the document's
+// title (a PDF file's title).
 PrintOutcome printDocument(const QTextDocument& document, QPrinter& printer);
+
+// The document as it goes to the printer: its lines break only between words, so that a figure
+// or a verdict too wide for its cell widens the column instead of breaking in two.
+std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& document);
 
 class PrintService {
 public:
