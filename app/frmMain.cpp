@@ -47,6 +47,7 @@ void frmMain::createControls(frmMainControls& ui, QMainWindow* window, QWidget* 
     ui.mnuHelpTopics = addMenuItem(help, "mnuHelpTopics", "Help &Topics", QKeySequence(Qt::Key_F1));
     ui.mnuAbout = addMenuItem(help, "mnuAbout", "&About");
     setClientSizeTwips(kClientWidth, kClientHeight);
+    setResizable(true);  // Form_Resize keeps the frame along the edges
 
     ui.Shape1 = addControl<QFrame>(client, "Shape1", 0, 0, kClientWidth - 20, kClientHeight - 20);
     ui.Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -77,6 +77,7 @@ void frmDisplayResultsweb::createControls(frmDisplayResultswebControls& ui, QMai
     ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
     ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
     setClientSizeTwips(11775, 7860);
+    setResizable(true);
 
     ui.WebView = addControl<QTextBrowser>(client, "WebView", 105, 195, 11595, 6810);
     ui.WebView->setToolTip("Results of Inquiry");

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/EventDispatch.h"
@@ -29,6 +31,17 @@ Registry& registry() {
 
 std::vector<Form*>& allForms() { return registry().all; }
 std::vector<Form*>& loadOrder() { return registry().loaded; }
+
+// The frame of a window the user cannot resize: no maximise button.
+constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+
+// Counts the shows of every form, so that the window shown last can be found.
+unsigned& showCount() {
+    static unsigned count = 0;
+    return count;
+}
 
 void erase(std::vector<Form*>& forms, Form* form) { forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end()); }
 
@@ -64,14 +77,20 @@ void Form::createWindow() {
     FormEvents::instance();
     auto* top = new QMainWindow;
     top->setObjectName(name_);
+    top->setWindowFlags(kFixedFrame);
     top->setAttribute(Qt::WA_DeleteOnClose, false);
     top->setProperty(FormEvents::kFormProperty, QVariant::fromValue<QObject*>(this));
     auto* area = new QWidget(top);
     area->setObjectName(name_ + QStringLiteral("_client"));
+    area->installEventFilter(this);
     top->setCentralWidget(area);
     window_ = top;
     client_ = area;
     keyPreview_ = false;
+    resizable_ = false;
+    designClientSize_ = QSize();
+    growing_.clear();
+    followers_.clear();
     defaultButton_ = nullptr;
     cancelButton_ = nullptr;
     logicalFocus_ = nullptr;
@@ -167,6 +186,7 @@ void Form::show() {
     if (isProgramEnding()) return;
     ensureLoaded();
     if (!isLoaded() || !window_) return;
+    shownSerial_ = ++showCount();
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -180,6 +200,7 @@ void Form::showModal() {
     const QPointer<Form> below = FormEvents::instance().active();
     if (window_->isVisible()) window_->hide();  // modality takes effect at the next show
     window_->setWindowModality(Qt::ApplicationModal);
+    shownSerial_ = ++showCount();
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -229,7 +250,40 @@ void Form::setClientSizeTwips(double width, double height) {
     QMainWindow* top = window();
     if (!top) return;
     const int menuHeight = top->menuWidget() ? top->menuWidget()->sizeHint().height() : 0;
-    top->resize(twipsToPixels(width), twipsToPixels(height) + menuHeight);
+    designClientSize_ = QSize(twipsToPixels(width), twipsToPixels(height));
+    applySize(QSize(designClientSize_.width(), designClientSize_.height() + menuHeight));
+}
+
+void Form::applySize(const QSize& size) {
+    if (resizable_) {
+        window_->setMinimumSize(size);
+        window_->resize(size);
+    } else {
+        window_->setFixedSize(size);
+    }
+}
+
+void Form::setResizable(bool on) {
+    QMainWindow* top = window();
+    if (!top) return;
+    resizable_ = on;
+    if (on) {
+        top->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        top->setMinimumSize(top->size());
+    } else {
+        top->setFixedSize(top->size());
+    }
+    // Only a window with the frame of the design gets one; a dialog frame stays as it is.
+    if ((top->windowFlags() & Qt::WindowType_Mask) == Qt::Window)
+        top->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+}
+
+void Form::resizeWindow(const QSize& size) {
+    QMainWindow* top = window();
+    if (!top) return;
+    // Code may make a resizable window smaller than its design.
+    if (resizable_) window_->setMinimumSize(window_->minimumSize().boundedTo(size));
+    applySize(size);
 }
 
 void Form::setDefaultButton(QPushButton* button) { defaultButton_ = button; }
@@ -243,6 +297,53 @@ Form* Form::of(const QObject* object) {
 }
 
 Form* Form::activeForm() { return FormEvents::instance().active(); }
+
+void Form::growWithWindow(QWidget* control) {
+    QWidget* top = control ? control->window() : nullptr;
+    // The form is named on its window before its controls are built.
+    auto* form = top ? qobject_cast<Form*>(top->property(FormEvents::kFormProperty).value<QObject*>()) : nullptr;
+    if (!form || form->window_ != top || control->parentWidget() != form->client_) return;
+    form->growing_.push_back(control);
+    form->followers_.clear();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == client_ && client_) followClientSize();
+    return QObject::eventFilter(watched, event);
+}
+
+void Form::followClientSize() {
+    if (growing_.empty() || !designClientSize_.isValid()) return;
+    if (followers_.empty()) {
+        // The controls still stand where the design put them.
+        for (const QPointer<QWidget>& control : growing_) {
+            if (!control) continue;
+            followers_.push_back({control, control->geometry(), true});
+            for (QObject* child : client_->children()) {
+                auto* below = qobject_cast<QWidget*>(child);
+                if (below && below != control && below->geometry().top() >= control->geometry().bottom())
+                    followers_.push_back({below, below->geometry(), false});
+            }
+        }
+    }
+    const QSize grown = client_->size() - designClientSize_;
+    for (const Follower& f : followers_) {
+        if (!f.control) continue;
+        if (f.grows)
+            f.control->resize(std::max(0, f.design.width() + grown.width()), std::max(0, f.design.height() + grown.height()));
+        else
+            f.control->move(f.design.left(), f.design.top() + grown.height());
+    }
+}
+
+QWidget* Form::askingWindow() {
+    if (Form* active = activeForm(); active && active->isVisible()) return active->window_;
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window()->isVisible()) return focus->window();
+    Form* latest = nullptr;
+    for (Form* form : loadOrder())
+        if (form->isVisible() && (!latest || form->shownSerial_ > latest->shownSerial_)) latest = form;
+    return latest ? latest->window_.data() : nullptr;
+}
 
 std::vector<Form*> loadedForms() { return loadOrder(); }
 
@@ -271,6 +372,19 @@ void releaseAllForms() {
 }
 
 void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void useDialogFrame(QWidget* window) {
+    constexpr Qt::WindowFlags frame = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    window->setWindowFlags(frame);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // The X11 platform reads the window type when the flags of an existing window change.
+        constexpr int kToolbarWindowType = 0x8;
+        window->winId();
+        window->windowHandle()->setProperty("_q_xcb_wm_window_type", kToolbarWindowType);
+    }
+    window->setWindowFlags(frame | Qt::CustomizeWindowHint);
+}
 
 void resetFormsForTests() {
     releaseAllForms();

@@ -31,9 +31,14 @@
 //    keyPreview is on; a handler that sets the code to 0 swallows the key.
 //  - Enter presses the default button (unless the focus is on a button, which Enter presses),
 //    Esc the cancel button.
+//
+// Size: a window keeps the size its design gives it; the user can neither resize nor maximise it.
+// A window whose controls follow its size opts in with setResizable(true): it may then grow, and
+// shrinks no smaller than its design size. Code (resizeWindow) may resize either kind.
 #include <QMainWindow>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -84,6 +89,15 @@ public:
     void setCaption(const QString& caption);
     QString caption();
     void setClientSizeTwips(double width, double height);
+    // Design property, set while the controls are built; off at every load.
+    void setResizable(bool on);
+    bool isResizable() const { return resizable_; }
+    // A new size of the window (without its frame) from code, whether or not the user may resize it.
+    void resizeWindow(const QSize& size);
+    // In a resizable window, the control (a child of the client area) keeps its distances to the
+    // right and bottom edges of the client area, growing with it; the client's controls below it
+    // keep their distance to the bottom edge.
+    static void growWithWindow(QWidget* control);
     void setKeyPreview(bool on) { keyPreview_ = on; }
     bool keyPreview() const { return keyPreview_; }
     void setDefaultButton(QPushButton* button);
@@ -93,8 +107,14 @@ public:
     static Form* of(const QObject* object);
     // The window of ours that is active (our activation, not the desktop's).
     static Form* activeForm();
+    // The window that a message box, question or viewer opened now belongs to: our active window,
+    // else the window holding the focus, else the one of our visible windows shown last; nullptr
+    // when no window is visible.
+    static QWidget* askingWindow();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Loads unless loaded; during the program end, builds controls that are never shown.
     void ensureLoaded();
 
@@ -124,6 +144,8 @@ private:
 
     void createWindow();
     void destroyWindow();
+    void applySize(const QSize& size);
+    void followClientSize();
     void finishUnload();
     bool handlesEvents() const { return state_ == State::Loaded || state_ == State::Unloading; }
 
@@ -135,6 +157,17 @@ private:
     QPointer<QWidget> client_;
     QEventLoop* modalLoop_ = nullptr;
     bool keyPreview_ = false;
+    bool resizable_ = false;
+    // The client size of the design, and the controls that follow the client's size.
+    QSize designClientSize_;
+    struct Follower {
+        QPointer<QWidget> control;
+        QRect design;
+        bool grows;
+    };
+    std::vector<QPointer<QWidget>> growing_;
+    std::vector<Follower> followers_;  // taken at the first layout of the client
+    unsigned shownSerial_ = 0;  // when show() or showModal() last showed the window
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
     // The control that last got the focus (its GotFocus ran), and the one the focus is moving to.
@@ -183,6 +216,12 @@ void unloadAllForms();
 void releaseAllForms();
 // Deletes widgets whose deletion is pending (call when no event loop will run again).
 void flushDeferredDeletes();
+
+// Gives a top-level window the frame of a dialog: a title and a close box, no minimise or maximise
+// button. Some window managers draw the buttons of their title layout for every window, disabled
+// where the window cannot use them; told that the window is a toolbar window they draw none.
+// Call before the window is first shown.
+void useDialogFrame(QWidget* window);
 
 // Tests: every form released, no active form, no program end.
 void resetFormsForTests();

@@ -5,13 +5,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/AppPaths.h"
+#include "platform/Form.h"
 
 const char* const kHelpTopicMissingText = "This help topic is not available.";
 const char* const kHelpViewerTitle = "CorvaneWin Help";
@@ -28,10 +32,19 @@ QPointer<HelpViewer>& currentViewer() {
     return viewer;
 }
 
-// Where the user last left the viewer, so that a new one opens there again.
-QByteArray& lastGeometry() {
-    static QByteArray geometry;
-    return geometry;
+// The size the user last gave the viewer, so that a new one opens with it again.
+QSize& lastSize() {
+    static QSize size(640, 560);
+    return size;
+}
+
+// Beside the window that asked, or over it; nowhere else.
+void placeBeside(HelpViewer* viewer, QWidget* owner) {
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect ownerFrame = owner ? owner->frameGeometry() : screen->availableGeometry();
+    const QSize frameExtra = owner ? ownerFrame.size() - owner->geometry().size() : QSize();
+    viewer->move(helpViewerPosition(ownerFrame, viewer->size() + frameExtra, screen->availableGeometry()));
 }
 
 QString missingTopicPage() {
@@ -75,7 +88,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] { updateTitle(); });
 
-    if (lastGeometry().isEmpty() || !restoreGeometry(lastGeometry())) resize(640, 560);
+    resize(lastSize());
 }
 
 void HelpViewer::showContext(int contextNumber, const QString& pagePath) {
@@ -104,7 +117,7 @@ void HelpViewer::keyPressEvent(QKeyEvent* event) {
 }
 
 void HelpViewer::closeEvent(QCloseEvent* event) {
-    lastGeometry() = saveGeometry();
+    lastSize() = size();
     // Already on its way out: the next topic opens a new viewer.
     if (currentViewer() == this) currentViewer() = nullptr;
     QMainWindow::closeEvent(event);
@@ -121,8 +134,20 @@ QString HelpService::topicPath(int contextNumber) {
     return QDir(topicFolder()).filePath(QString::number(contextNumber) + QStringLiteral(".html"));
 }
 
+QPoint helpViewerPosition(const QRect& owner, const QSize& viewer, const QRect& screen) {
+    const int top = owner.top();
+    QPoint at;
+    if (owner.right() + viewer.width() <= screen.right()) at = QPoint(owner.right() + 1, top);
+    else if (owner.left() - viewer.width() >= screen.left()) at = QPoint(owner.left() - viewer.width(), top);
+    else at = owner.center() - QPoint(viewer.width() / 2, viewer.height() / 2);
+    // On the screen, its title bar first.
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - viewer.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - viewer.height())));
+    return at;
+}
+
 void HelpService::showTopic(QWidget* owner, int contextNumber) {
-    QWidget* top = owner ? owner->window() : nullptr;
+    QWidget* top = owner ? owner->window() : Form::askingWindow();
     QPointer<HelpViewer>& viewer = currentViewer();
     if (viewer && top == viewer) top = viewer->parentWidget();
     if (!viewer) {
@@ -133,10 +158,12 @@ void HelpService::showTopic(QWidget* owner, int contextNumber) {
                              QCoreApplication::instance(), [] { closeAll(); });
         }
         viewer = new HelpViewer(top);
+        placeBeside(viewer, top);
     } else if (viewer->parentWidget() != top) {
-        const QByteArray geometry = viewer->saveGeometry();
+        const QSize size = viewer->size();
         viewer->setParent(top, viewer->windowFlags());
-        viewer->restoreGeometry(geometry);
+        viewer->resize(size);
+        placeBeside(viewer, top);
     }
     viewer->showContext(contextNumber, topicPath(contextNumber));
     viewer->show();
@@ -147,7 +174,7 @@ void HelpService::showTopic(QWidget* owner, int contextNumber) {
 void HelpService::closeAll() {
     QPointer<HelpViewer>& viewer = currentViewer();
     if (!viewer) return;
-    lastGeometry() = viewer->saveGeometry();
+    lastSize() = viewer->size();
     delete viewer.data();
 }
 

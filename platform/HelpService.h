@@ -5,7 +5,9 @@
 // - showTopic reuses the open viewer, shows the topic in it and raises it. The viewer belongs to
 //   the owner's window, like a help window owned by its caller: it stays usable while that window
 //   is modal and closes when that window is destroyed. A later call from another window moves it
-//   there.
+//   there. A new viewer, and one that moves to another window, opens beside that window (right of
+//   it where the screen has room, else left of it, else over its middle), with the size the user
+//   last gave a viewer.
 // - A topic page that does not exist shows a short "not available" page instead.
 // - The viewer is no Form: its activation is not the activation of one of our windows.
 // - Esc, its close box and closeAll close it; links between topic pages work, with Back and Forward.
@@ -53,6 +55,9 @@ private:
     int contextNumber_ = 0;
 };
 
+// Where a viewer of the size (frame included) opens for an owner's frame on a screen's work area.
+QPoint helpViewerPosition(const QRect& owner, const QSize& viewer, const QRect& screen);
+
 class HelpService {
 public:
     // An empty folder means the "help" folder of the program folder.
@@ -60,7 +65,8 @@ public:
     static QString topicFolder();
     static QString topicPath(int contextNumber);
 
-    // Shows the topic of the context number; owner is the window asking (nullptr: none).
+    // Shows the topic of the context number; owner is the window asking (nullptr: the window
+    // Form::askingWindow() names).
     static void showTopic(QWidget* owner, int contextNumber);
     // Closes every help viewer.
     static void closeAll();

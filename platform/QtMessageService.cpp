@@ -1,11 +1,12 @@
 #include "platform/QtMessageService.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
 #include <vector>
+
+#include "platform/Form.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ QString messageBoxText(const std::string& prompt) {
 }
 
 int QtMessageService::show(const std::string& prompt, int style, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+    // A dialog of the window that asked: over it, in front of it, without a button to minimise it.
+    QMessageBox box(Form::askingWindow());
+    useDialogFrame(&box);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(iconOf(style));
     box.setWindowTitle(QString::fromStdString(title.empty() ? std::string(kApplicationTitle) : title));

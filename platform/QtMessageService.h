@@ -1,6 +1,7 @@
 #pragma once
 // The message boxes of the program: a modal QMessageBox with the icon and buttons of the style
-// (Msg:: values added together) and the title; a line break may be written "\r", "\n" or "\r\n".
+// (Msg:: values added together) and the title, a dialog of the window that asked
+// (Form::askingWindow()) centred over it; a line break may be written "\r", "\n" or "\r\n".
 // The text is shown as plain text. Returns the Msg::Answer of the button pressed; closing the box
 // otherwise answers as its Esc button would (Cancel, else No, else the first button).
 #include <QString>

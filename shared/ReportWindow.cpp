@@ -7,6 +7,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/FileDialogService.h"
+#include "platform/Form.h"
 #include "platform/PrintService.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
@@ -32,6 +33,8 @@ void ReportView::attach(QTextBrowser* browser) {
     browser_ = browser;
     // A scroll bar that comes and goes narrows the page and lays a long report out twice.
     if (browser_) browser_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A report window may grow: the page gets the room.
+    if (browser_) Form::growWithWindow(browser_);
     written_ = false;
     saveFileName_ = QString::fromStdString(files_.saveFileName);
 }

@@ -34,7 +34,8 @@ class ReportView {
 public:
     explicit ReportView(ReportFiles files);
 
-    // The browser of a new load. The Save dialog proposes the design file name again: the last
+    // The browser of a new load; in a resizable window it grows with the window, and the controls
+    // below it stay below it. The Save dialog proposes the design file name again: the last
     // chosen name is kept only while the window stays loaded.
     void attach(QTextBrowser* browser);
     QTextBrowser* browser() const { return browser_; }

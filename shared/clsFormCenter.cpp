@@ -53,5 +53,5 @@ void clsFormCenter::place(Form& form) {
     const int extraH = frame.height() - inner.height();
     if (place.width != static_cast<int32_t>(pixelsToTwips(frame.width())) ||
         place.height != static_cast<int32_t>(pixelsToTwips(frame.height())))
-        window->resize(twipsToPixels(place.width) - extraW, twipsToPixels(place.height) - extraH);
+        form.resizeWindow(QSize(twipsToPixels(place.width) - extraW, twipsToPixels(place.height) - extraH));
 }
