@@ -1,5 +1,7 @@
 #include "disclosures/MaskedDateBox.h"
 
+#include <QFocusEvent>
+
 const QString MaskedDateBox::kEmptyText = QStringLiteral("__-__-____");
 
 MaskedDateBox::MaskedDateBox(QWidget* parent) : QLineEdit(parent) {
@@ -16,4 +18,20 @@ void MaskedDateBox::setText(const QString& text) {
         return;
     }
     QLineEdit::setText(text);
+}
+
+void MaskedDateBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason: {
+        // A full box starts at its first place.
+        const qsizetype blank = displayText().indexOf(QLatin1Char('_'));
+        setCursorPosition(blank < 0 ? 0 : static_cast<int>(blank));
+        break;
+    }
+    default: break;
+    }
 }

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QString>
 
+class QFocusEvent;
+
 class MaskedDateBox : public QLineEdit {
     Q_OBJECT
 
@@ -22,4 +24,10 @@ public:
     // "" and "__-__-____" empty the box.
     void setText(const QString& text);
     bool isEmpty() const { return text() == kEmptyText; }
+
+protected:
+    // Entered by Tab, Shift+Tab, an access key or code, the cursor goes to the first blank, so
+    // that typed digits continue the date; a click places it where it lands, and a window or
+    // menu giving the focus back leaves it where it was.
+    void focusInEvent(QFocusEvent* event) override;
 };

@@ -227,7 +227,9 @@ void frmAcctRegularStepped::nextTierPass() {
         }
         u.lblPeriodNumber->setText(QString("Tier No. %1").arg(c.gCurTier));
         Lock_Common_Fields();
-        if (!c.gPeriodSaved) Preset_Tier_Balance();
+        // A pass not stored yet opens on the balance and rate it tests; a stored one keeps the
+        // balance just loaded (the preset leaves a balance alone).
+        Preset_Tier_Balance();
         for (QLineEdit* box : {u.txtBal, u.txtIntRateA, u.txtTerm, u.txtDailyRateFactor}) box->setEnabled(false);
         u.txtDiscAPY->setFocus();
         c.gFirstCalc = false;

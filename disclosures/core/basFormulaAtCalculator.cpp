@@ -297,17 +297,12 @@ void Calc_Interest_Days_RIMonths(const double& dailyRate, const double& principa
     const double k = compoundingInterval();
     const double d = dailyRate;
     const double P0 = principal;
-    int16_t m = s.EntryValues.gBeginMonth;
+    MonthWalk months(s.EntryValues.gBeginMonth);
     double S = 0;
     double D = 0;
-    double days = 0;
 
-    for (double c = 1; c <= W; ++c) {
-        double C = 0;
-        for (double j = 1; j <= M; ++j) {
-            C += DaysInMonth(m, days);
-            m = nextWalkMonth(m);
-        }
+    // The balance at the end of a cycle of C days, compounded from P0.
+    auto compoundCycle = [&](double C) {
         double P = P0;
         if (k <= 1) {
             for (double day = 1; day <= C; ++day) P = P + d * P;
@@ -316,6 +311,26 @@ void Calc_Interest_Days_RIMonths(const double& dailyRate, const double& principa
             for (; credited + k <= C; credited += k) P = P + d * P * k;
             // The days after the last whole period earn simple interest until the withdrawal.
             if (credited < C) P = P + d * P * (C - credited);
+        }
+        return P;
+    };
+    // A cycle's days, and so its interest, depend only on the month it starts in: the cycles of
+    // each start month are compounded once.
+    double cycleBalance[13] = {};
+    bool compounded[13] = {};
+    for (double c = 1; c <= W; ++c) {
+        const int16_t first = months.month();
+        const double C = months.walk(M);
+        const bool kept = first >= 1 && first <= 12;
+        double P = 0;
+        if (kept && compounded[first]) {
+            P = cycleBalance[first];
+        } else {
+            P = compoundCycle(C);
+            if (kept) {
+                cycleBalance[first] = P;
+                compounded[first] = true;
+            }
         }
         S = R15(S + (P - P0));
         D = D + C;
@@ -337,21 +352,17 @@ void Calc_Interest_Months_RIMonths(const double& dailyRate, const double& princi
     const double k = compoundingInterval();
     const double d = dailyRate;
     const double P0 = principal;
-    int16_t m = s.EntryValues.gBeginMonth;
+    MonthWalk months(s.EntryValues.gBeginMonth);
+    const double monthsAPeriod = k >= 1 ? std::floor(k) : 0;
     double Q = 0;
     double I = interest;
-    double days = 0;
 
     for (double c = 1; c <= W; ++c) {
         const double p = dv(termBoxValue(), W);
         double P = P0;
         for (double x = 1; x <= p; ++x) {
-            double E = 0;
-            for (double j = 1; j <= k; ++j) {
-                E += DaysInMonth(m, days);
-                m = nextWalkMonth(m);
-                Q = Q + 1;
-            }
+            const double E = months.walk(k);
+            Q = Q + monthsAPeriod;
             const double i = R15(d * P * E);
             P = P + i;
         }

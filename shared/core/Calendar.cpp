@@ -73,15 +73,47 @@ double DaysInMonth(int16_t month, double& days) {
 int16_t nextWalkMonth(int16_t m) { return m >= 12 ? int16_t{1} : static_cast<int16_t>(m + 1); }
 
 double Count_Period_Days(int16_t month, double n, double k) {
-    double total = 0;
-    double days = 0;
-    int16_t m = month;
-    for (double period = 1; period <= n; ++period) {
-        for (double step = 1; step <= k; ++step) {
-            total += DaysInMonth(m, days);
-            m = nextWalkMonth(m);
-        }
-    }
+    const double periods = n >= 1 ? std::floor(n) : 0;
+    const double months = k >= 1 ? std::floor(k) : 0;
+    MonthWalk walk(month);
+    const double total = walk.walk(periods * months);
     ModMain().EntryValues.gWdTermDays = total;
+    return total;
+}
+
+double MonthWalk::daysOf(int16_t month) {
+    if (month < 1 || month > 12) {
+        double days = 0;
+        return DaysInMonth(month, days);
+    }
+    if (!measured_[month]) {
+        DaysInMonth(month, days_[month]);
+        measured_[month] = true;
+    }
+    return days_[month];
+}
+
+double MonthWalk::walk(double count) {
+    double left = count >= 1 ? std::floor(count) : 0;
+    double total = 0;
+    // A start outside 1..12 reaches January within a few months (13 and above wrap at once).
+    while (left > 0 && (month_ < 1 || month_ > 12)) {
+        total += daysOf(month_);
+        month_ = nextWalkMonth(month_);
+        left -= 1;
+    }
+    if (left >= 12) {
+        double year = 0;
+        int16_t m = month_;
+        for (int i = 0; i < 12; ++i, m = nextWalkMonth(m)) year += daysOf(m);
+        const double rest = std::fmod(left, 12.0);
+        total += (left - rest) / 12 * year;
+        left = rest;
+    }
+    // Whole days below 2^53 add up exactly, so the sum is the one a month-by-month walk gives.
+    for (; left > 0; left -= 1) {
+        total += daysOf(month_);
+        month_ = nextWalkMonth(month_);
+    }
     return total;
 }

@@ -44,3 +44,24 @@ double Count_Period_Days(int16_t month, double n, double k);
 
 // The month after m on a month walk: 12 (or anything above) wraps to 1.
 int16_t nextWalkMonth(int16_t m);
+
+// A walk over consecutive months from a start month, each month measured in gBeginYear by
+// DaysInMonth. Once inside 1..12 the walk repeats every 12 months, so its length costs nothing:
+// a count of months of any size is summed at once, and each month is measured once.
+class MonthWalk {
+public:
+    explicit MonthWalk(int16_t startMonth) : month_(startMonth) {}
+
+    // Days of the next count months (a counter runs 1, 2, ... while <= count: fractions are cut,
+    // counts below 1 walk nothing); the walk moves past them.
+    double walk(double count);
+    // The month the walk stands on.
+    int16_t month() const { return month_; }
+
+private:
+    double daysOf(int16_t month);
+
+    int16_t month_;
+    double days_[13] = {};
+    bool measured_[13] = {};
+};

@@ -411,3 +411,35 @@ TEST_F(TermDates, ClosedCalendarImageDoesNotOpenThePicker) {
     EXPECT_EQ(dateText(ui().tStartDate), "__-__-____");
     EXPECT_TRUE(recordedMessages().messages.empty());
 }
+
+// The date box that opens itself takes the dates typed next, from its first place, whether the
+// term box was left with "0" or Next found the term "0".
+TEST_F(TermDates, OpenedDateBoxesTakeTheDatesTypedNext) {
+    const struct {
+        const char* name;
+        bool byNext;
+    } cases[] = {{"term left with 0", false}, {"Next on the term 0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(Account::Regular, Compounding::Days);
+        fillValid("0");
+        if (c.byNext) {
+            ui().cmdNext->setFocus();
+            processEvents();
+            pressKey(window().window(), Qt::Key_N, Qt::AltModifier);
+        } else {
+            leaveTermWith("0");
+        }
+        processEvents();
+        ASSERT_TRUE(dateBoxesOpen());
+        ASSERT_EQ(focusName(), "tStartDate");
+        typeText(ui().tStartDate, "01022025");
+        EXPECT_EQ(dateText(ui().tStartDate), "01-02-2025");
+        pressTab(window().window());
+        ASSERT_EQ(focusName(), "tEndDate");
+        typeText(ui().tEndDate, "03032025");
+        EXPECT_EQ(dateText(ui().tEndDate), "03-03-2025");
+        EXPECT_TRUE(checkTermDates());
+        EXPECT_EQ(text(ui().txtTerm), "60");
+    }
+}

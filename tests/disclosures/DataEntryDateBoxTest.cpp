@@ -36,3 +36,47 @@ TEST_F(DataEntryWindow, DateBoxTakesDigitsOnly) {
         EXPECT_EQ(box->text().toStdString(), c.shown);
     }
 }
+
+// However the focus arrives (Tab, Shift+Tab, code), typing starts at the first blank: a box
+// emptied or filled by code leaves its cursor behind the mask.
+TEST_F(DataEntryWindow, DateBoxEnteredTakesTypedDigitsFromItsFirstBlank) {
+    enum class Entry { Tab, Backtab, Code };
+    const struct {
+        const char* name;
+        Entry entry;
+        const char* before;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"Tab into an empty box", Entry::Tab, "__-__-____", "01022025", "01-02-2025"},
+        {"Shift+Tab into an empty box", Entry::Backtab, "__-__-____", "01022025", "01-02-2025"},
+        {"focus by code into an empty box", Entry::Code, "__-__-____", "01022025", "01-02-2025"},
+        {"Tab into a box begun", Entry::Tab, "01-__-____", "022025", "01-02-2025"},
+        {"focus by code into a box begun", Entry::Code, "01-0_-____", "22025", "01-02-2025"},
+    };
+    describe(Account::Regular, Compounding::Days, Withdrawals::None);
+    setUp();
+    auto& u = ui();
+    u.tStartDate->setEnabled(true);
+    u.tEndDate->setEnabled(true);
+    showAndActivate(window());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        u.cmdBack->setFocus();
+        processEvents();
+        u.tStartDate->setText(c.before);
+        switch (c.entry) {
+        case Entry::Tab: pressTab(window().window()); break;
+        case Entry::Backtab:
+            u.tEndDate->setFocus();
+            processEvents();
+            pressTab(window().window(), true);
+            break;
+        case Entry::Code: u.tStartDate->setFocus(); break;
+        }
+        processEvents();
+        ASSERT_TRUE(u.tStartDate->hasFocus());
+        typeText(u.tStartDate, c.typed);
+        EXPECT_EQ(u.tStartDate->text().toStdString(), c.shown);
+    }
+}

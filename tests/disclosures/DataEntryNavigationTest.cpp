@@ -433,6 +433,57 @@ TEST_F(TieredNavigation, MethodBBackWalksTheEndsBackToTheTierSchedule) {
     EXPECT_EQ(text(ui().txtDiscAPY), "1");
 }
 
+// Each pass opens with the balance and rate it tests, before its disclosed APY is typed: a low end
+// at the tier's lower limit plus a cent and the rate below it, a high end at its upper limit and
+// its rate, the top of the schedule at a balance still to be typed.
+TEST_F(TieredNavigation, MethodBPassOpensOnTheBalanceAndRateItTests) {
+    openTierEntry(Account::MethodB);
+    enter(ui().txtDiscAPY, "1.00");
+    enter(ui().txtBal, "500");
+    enter(ui().txtTerm, "365");
+
+    const struct {
+        const char* end;
+        const char* balance;
+        const char* rate;
+        bool balanceTyped;
+        const char* discAPY;
+    } passes[] = {{"  Low End", "1000.01", "1", false, "1.20"},
+                  {" High End", "2000.00", "2", false, "1.40"},
+                  {"  Low End", "2000.01", "2", false, "1.30"},
+                  {" High End", "0", "3", true, nullptr}};
+    clickNext();
+    for (const auto& p : passes) {
+        SCOPED_TRACE(caption(ui().lblPeriodNumber) + p.end);
+        ASSERT_EQ(caption(ui().lblHighLowEnd), p.end);
+        EXPECT_EQ(text(ui().txtBal), p.balance);
+        EXPECT_EQ(text(ui().txtIntRateA), p.rate);
+        EXPECT_EQ(ui().txtBal->isEnabled(), p.balanceTyped);
+        EXPECT_FALSE(ui().txtIntRateA->isEnabled());
+        EXPECT_FALSE(ui().txtTerm->isEnabled());
+        if (p.discAPY) pass(p.discAPY);
+    }
+    const PeriodEntriesRecord& stored = ModMain().PeriodEntries;
+    const double balances[] = {500, 1000.01, 2000, 2000.01};
+    const double rates[] = {1, 1, 2, 2};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_DOUBLE_EQ(stored.gPerBalance[i], balances[i - 1]) << i;
+        EXPECT_DOUBLE_EQ(stored.gPerRate[i], rates[i - 1]) << i;
+    }
+
+    // Back over two passes and Next again: the stored pass comes back as it was.
+    clickBack();
+    clickBack();
+    ASSERT_EQ(ModMain().EntryCursor.gEntryIndex, 2);
+    clickNext();
+    EXPECT_EQ(caption(ui().lblPeriodNumber), "Tier No. 3");
+    EXPECT_EQ(caption(ui().lblHighLowEnd), "  Low End");
+    EXPECT_EQ(text(ui().txtDiscAPY), "1.3");
+    EXPECT_EQ(text(ui().txtBal), "2000.01");
+    EXPECT_EQ(text(ui().txtIntRateA), "2");
+    EXPECT_FALSE(ui().txtBal->isEnabled());
+}
+
 TEST_F(TieredNavigation, MethodAWalksTheTiersAndComputesThemOnTheLast) {
     openTierEntry(Account::MethodA);
     enter(ui().txtDiscAPY, "1.00");

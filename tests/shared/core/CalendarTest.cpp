@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "shared/core/Calendar.h"
@@ -147,6 +148,62 @@ TEST(CountPeriodDays, SumsPeriodsOfMonthsWrappingInTheBeginYear) {
         EXPECT_EQ(Count_Period_Days(c.month, c.n, c.k), c.days) << c.month << " " << c.n << "x" << c.k;
         EXPECT_EQ(ModMain().EntryValues.gWdTermDays, c.days);
     }
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The largest counts the withdrawal boxes take, 9999 periods of 9999 months: answered at once.
+TEST(CountPeriodDays, LargestWithdrawalCountsAnswerAtOnce) {
+    struct {
+        int16_t year;
+        bool feb29;
+        int16_t month;
+        double days;  // 8331666 whole begin years and 9 months more
+    } cases[] = {
+        {2025, false, 1, 8331666.0 * 365 + 273},
+        {2008, true, 11, 8331666.0 * 366 + 274},  // November to July, February of 29 days
+        {2007, false, 13, 31 + 8331666.0 * 365 + 243},  // 13 is January, then January again
+        {2008, false, -2, 92 + 8331666.0 * 365 + 181},  // October to December, then from January
+    };
+    for (const auto& c : cases) {
+        ModMain().EntryValues.gBeginYear = c.year;
+        ModMain().AccountOptions.gCountFeb29 = c.feb29;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Count_Period_Days(c.month, 9999, 9999), c.days) << c.year << "/" << c.month;
+        EXPECT_LT(secondsSince(start), 1.0) << c.year << "/" << c.month;
+        EXPECT_EQ(ModMain().EntryValues.gWdTermDays, c.days);
+    }
+}
+
+// Whatever the start month and count, the sum is the one a walk of DaysInMonth month by month gives.
+TEST(CountPeriodDays, SumIsTheMonthByMonthWalk) {
+    ModMain().EntryValues.gBeginYear = 2008;
+    for (const bool feb29 : {false, true}) {
+        ModMain().AccountOptions.gCountFeb29 = feb29;
+        for (int16_t month = -2; month <= 14; ++month) {
+            for (const double n : {1.0, 2.0, 5.0, 13.0, 25.5}) {
+                for (const double k : {1.0, 5.0, 11.0, 12.0, 13.0}) {
+                    double walked = 0;
+                    double days = 0;
+                    int16_t m = month;
+                    for (int i = 0; i < static_cast<int>(n) * static_cast<int>(k); ++i) {
+                        walked += DaysInMonth(m, days);
+                        m = nextWalkMonth(m);
+                    }
+                    ASSERT_EQ(Count_Period_Days(month, n, k), walked) << feb29 << " " << month << " " << n << "x" << k;
+                }
+            }
+        }
+    }
+}
+
+// Every February 29 from the first to the last day the calendar holds.
+TEST(CountLeapDays, WholeCalendarAnswersAtOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(CountLeapDays(mdy(1, 1, 100), mdy(12, 31, 9999)), 2400);
+    EXPECT_LT(secondsSince(start), 1.0);
 }
 
 }  // namespace
