@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -66,7 +67,13 @@ Form::~Form() {
     if (!window_) return;
     window_->setProperty(FormEvents::kFormProperty, QVariant::fromValue<QObject*>(nullptr));
     // Without an application the widget cannot be deleted any more; the process is ending.
-    if (QCoreApplication::instance()) delete window_.data();
+    if (!QCoreApplication::instance()) return;
+    // A form going while an event loop runs below it hands its window to that loop. The one
+    // way that happens to the program's own windows is the process ending from inside the loop
+    // (the display went away): that loop never runs again, and deleting a window there, after
+    // the windowing library's own data has gone, crashes the exit.
+    if (QThread::currentThread()->loopLevel() > 0) window_->deleteLater();
+    else delete window_.data();
 }
 
 bool Form::isLoaded() const { return state_ == State::Loaded || state_ == State::Unloading; }

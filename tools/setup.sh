@@ -11,7 +11,11 @@ esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-packages=(qt6-base-dev cmake make g++ libgtest-dev libbenchmark-dev fonts-dejavu-core)
+packages=(qt6-base-dev cmake make g++ fonts-dejavu-core)
+# The tests also start the program on an X server of their own and type into it.
+if [ "$mode" = test ]; then
+  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,10 +34,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 4)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
-
 if [ "$mode" = run ]; then
+  # Only the program and the files it reads beside itself; the test suites are left unbuilt.
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPY_BUILD_TESTS=OFF >/dev/null
+  cmake --build build -j "$jobs" --target CorvaneWin
   exec build/bin/CorvaneWin
 fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPY_BUILD_TESTS=ON >/dev/null
+cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -1,9 +1,9 @@
 #include "shared/core/ReportWriter.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "shared/core/AtomicFile.h"
 #include "shared/core/MessageService.h"
 
 namespace {
@@ -94,23 +94,9 @@ ReportFile writeReportFile(const std::string& templatePath, const std::string& o
         result.errorDescription = "Path not found";
         return result;
     }
-    // Written beside the target and moved over it, so a failed write leaves no half report.
-    const fs::path temporary = target.string() + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const auto& line : output) out << line << "\r\n";
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, ec);
-            result.errorNumber = 75;
-            result.errorDescription = "Path/File access error";
-            return result;
-        }
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    std::string text;
+    for (const auto& line : output) text += line + "\r\n";
+    if (!writeFileReplacing(outputPath, text)) {
         result.errorNumber = 75;
         result.errorDescription = "Path/File access error";
         return result;
@@ -120,12 +106,7 @@ ReportFile writeReportFile(const std::string& templatePath, const std::string& o
     return result;
 }
 
-bool writeTextFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text << "\r\n";
-    out.flush();
-    return static_cast<bool>(out);
-}
+bool writeTextFile(const std::string& path, const std::string& text) { return writeFileReplacing(path, text + "\r\n"); }
 
 SaveName reportSaveName(const std::string& chosenPath) {
     const size_t slash = chosenPath.find_last_of('/');

@@ -36,7 +36,8 @@ struct ReportFile {
 // every line. The output is replaced only when the whole report could be written.
 ReportFile writeReportFile(const std::string& templatePath, const std::string& outputPath, const ReportContent& content);
 
-// Writes text followed by CR LF, replacing the file; false when it could not be written.
+// Writes text followed by CR LF, replacing the file; false when it could not be written, and
+// then the old file is as it was.
 bool writeTextFile(const std::string& path, const std::string& text);
 
 struct SaveName {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "shared/core/ReportWriter.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingMessageService.h"
 
 namespace {
@@ -170,6 +172,35 @@ TEST_F(ReportFolder, SavedCopyIsOneLineWithCrLf) {
     ASSERT_TRUE(writeTextFile((dir_ / "copy.html").string(), "<p>a</p><p>b</p>"));
     EXPECT_EQ(readAll(dir_ / "copy.html"), "<p>a</p><p>b</p>\r\n");
     EXPECT_FALSE(writeTextFile((dir_ / "no" / "copy.html").string(), "x"));
+}
+
+TEST_F(ReportFolder, AWriteThatRunsOutOfRoomLeavesTheFileItWouldReplace) {
+    writeTemplate("<p>^a^</p>\r\n^datarow^\r\n</html>");
+    const std::string old = "<p>the report saved last week</p>";
+    const std::string longer(4096, 'x');
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string& path)> write;
+    } cases[] = {
+        {"a report", [&](const std::string& path) {
+             const ReportFile r = writeReportFile((dir_ / "t.txt").string(), path, contentWith({{"^a^", longer}}));
+             EXPECT_EQ(r.errorNumber, 75);
+             return r.written;
+         }},
+        {"a saved copy", [&](const std::string& path) { return writeTextFile(path, longer); }},
+    };
+    for (const auto& c : cases) {
+        {
+            std::ofstream keep(dir_ / "keep.html", std::ios::binary);
+            keep << old;
+        }
+        {
+            const FileSizeLimit full(200);
+            EXPECT_FALSE(c.write((dir_ / "keep.html").string())) << c.what;
+        }
+        EXPECT_EQ(readAll(dir_ / "keep.html"), old) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "keep.html.part")) << c.what;
+    }
 }
 
 TEST(ReportText, ExaminerTextIsEscaped) {
