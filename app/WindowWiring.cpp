@@ -1,12 +1,13 @@
 #include "app/WindowWiring.h"
 
 #include "app/frmAbout.h"
-#include "app/WingPlaceholders.h"
 #include "app/frmMain.h"
 #include "disclosures/frmAcctTieredAB.h"
 #include "shared/FrameWindows.h"
+#include "statements/frmStatementUseandSelect.h"
 
 void wireFrameWindows() {
     setFrameWindows([]() -> Form& { return frmMain(); }, []() -> Form& { return frmAbout(); });
-    setStatementWingWindows([]() -> Form& { return statementSelectionWindow(); }, {});
+    // The statement calculator is not there yet: its registration keeps the stand-in.
+    setStatementWingWindows([]() -> Form& { return frmStatementUseandSelect(); }, {});
 }

@@ -1,3 +1,3 @@
 #pragma once
-// Tells the wings which windows of the application frame to use.
+// Tells the wings which windows of the application frame, and of each other, to use.
 void wireFrameWindows();

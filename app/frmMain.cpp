@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "app/IniControl.h"
-#include "app/WingPlaceholders.h"
 #include "app/frmAbout.h"
 #include "disclosures/frmAcctAdvertAPY.h"
 #include "platform/Colors.h"
@@ -23,6 +22,7 @@
 #include "shared/basAdmin.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/ModMain.h"
+#include "statements/frmStatementUseandSelect.h"
 
 namespace {
 constexpr int kMainMenuHelp = 1;
@@ -138,9 +138,12 @@ void frmMain::cmdAcctAdv_Click() {
 }
 
 void frmMain::cmdStatement_Click() {
+    class frmStatementUseandSelect& selection = frmStatementUseandSelect();  // registers its header boxes
     Restore_User_Info(2);
     ModMain().SessionState.gWing = 1;
-    statementSelectionWindow().show();
+    // A window still loaded keeps its options: the handler runs only when Days was not selected.
+    setOptionValue(selection.ui().optICDays, true);
+    selection.show();
     ModMain().TierSchedule.gTierTableSaved = false;
     Clear_Tier_Data();
     hide();

@@ -27,6 +27,7 @@
 #include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
+#include "shared/MissingWindow.h"
 #include "shared/basAdmin.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
@@ -78,35 +79,14 @@ void selectOnFocus(QLineEdit* box, int start, int length) {
 
 void paintGrey(QLineEdit* box) { setBackColor(box, kColorLightGrey); }
 
-// Stands in for a statement-wing window this version does not have yet.
-class MissingStatementWindow : public Form {
-public:
-    MissingStatementWindow(const QString& name, const QString& caption, const QString& message)
-        : Form(name), caption_(caption), message_(message) {}
-
-protected:
-    void buildControls(QMainWindow*, QWidget* client) override {
-        setCaption(caption_);
-        setClientSizeTwips(6000, 1800);
-        auto* label = addControl<QLabel>(client, "lblNotReady", 240, 240, 5520, 1320);
-        label->setWordWrap(true);
-        label->setText(message_);
-    }
-    void Form_Unload(bool&) override { Exit_On_Close_Check(); }
-
-private:
-    QString caption_;
-    QString message_;
-};
-
 Form& missingStatementCalculator() {
-    static MissingStatementWindow window("frmCallStatement", "Periodic Statements APY",
+    static MissingWindow window("frmCallStatement", "Periodic Statements APY",
                                          "The statement calculator is not available in this version of the program.");
     return window;
 }
 
 Form& missingStatementSelection() {
-    static MissingStatementWindow window("frmStatementUseandSelect", "Periodic Statements",
+    static MissingWindow window("frmStatementUseandSelect", "Periodic Statements",
                                          "The statement selection is not available in this version of the program.");
     return window;
 }
