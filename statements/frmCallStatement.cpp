@@ -67,7 +67,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, double left, const 
 
 // The compute buttons carry a long caption in a small font.
 QPushButton* addComputeButton(QWidget* parent, const QString& name, double left, double top, const QString& tip) {
-    auto* button = addControl<QPushButton>(parent, name, left, top, 1700, 375);
+    auto* button = addControl<QPushButton>(parent, name, left, top, 1900, 375);
     button->setText("Compute ADB and Interest");
     button->setToolTip(tip);
     QFont font = button->font();
@@ -143,12 +143,12 @@ void frmCallStatement::createControls(frmCallStatementControls& ui, QMainWindow*
     ui.Frame3 = addOptionFrame(lc, "Frame3", 2250, 170, 1900);
     ui.optLColl_Yes = addOption(ui.Frame3, "optLColl_Yes", 100, 800, "&Yes", "Ledger Collected?");
     ui.optLColl_No = addOption(ui.Frame3, "optLColl_No", 1000, 800, "&No", "Ledger Collected?");
-    ui.lblLADB = addLabel(lc, "lblLADB", 4600, 250, 1400, "Ledger ADB  :");
-    ui.Frame4 = addOptionFrame(lc, "Frame4", 6000, 170, 1900);
+    ui.lblLADB = addLabel(lc, "lblLADB", 4450, 250, 1400, "Ledger ADB  :");
+    ui.Frame4 = addOptionFrame(lc, "Frame4", 5850, 170, 1900);
     ui.optLADBYes = addOption(ui.Frame4, "optLADBYes", 100, 800, "Ye&s", "Ledger ADB? ");
     ui.optLADBNo = addOption(ui.Frame4, "optLADBNo", 1000, 800, "N&o", "Ledger ADB?");
 
-    constexpr double ledgerLeft = 4600, collectedLeft = 6500, columnWidth = 1700;
+    constexpr double ledgerLeft = 4450, collectedLeft = 6450, columnWidth = 1900;
     ui.lblLedger = addLabel(lc, "lblLedger", ledgerLeft, 780, columnWidth, "LEDGER");
     ui.lblCollected = addLabel(lc, "lblCollected", collectedLeft, 780, columnWidth, "COLLECTED");
     for (QLabel* head : {ui.lblLedger, ui.lblCollected}) {
@@ -171,8 +171,10 @@ void frmCallStatement::createControls(frmCallStatementControls& ui, QMainWindow*
     ui.cmdComputeCADB = addComputeButton(lc, "cmdComputeCADB", collectedLeft, 1950,
                                          "Click to Calculate Collected Average Daily Balance");
 
-    constexpr double datesLeft = 8500;
-    ui.lblStartDate = addLabel(lc, "lblStartDate", datesLeft, 780, 2600, "Start/End Date or Select Calendar");
+    constexpr double datesLeft = 8550;
+    ui.lblStartDate = addControl<QLabel>(lc, "lblStartDate", datesLeft, 600, 2550, 480);
+    ui.lblStartDate->setWordWrap(true);
+    ui.lblStartDate->setText("Start/End Date or Select Calendar");
     ui.lblStart = addLabel(lc, "lblStart", datesLeft, 1130, 600, "Start");
     ui.txtDateStart = addControl<MaskedDateBox>(lc, "txtDateStart", datesLeft + 650, 1130, 1300, kBoxHeight);
     ui.ImgCalendar[0] = addCalendarImage(lc, 0, datesLeft + 2050, 1167);
@@ -182,7 +184,7 @@ void frmCallStatement::createControls(frmCallStatementControls& ui, QMainWindow*
 
     // The interest line and the buttons.
     ui.lblIntType = addLabel(client, "lblIntType", 540, 5900, 4300, kInterestCaptionDesign);
-    ui.txtIntAmt = addBox(client, "txtIntAmt", 4900, 5900, columnWidth, "Interest on ADB or Daily Balance");
+    ui.txtIntAmt = addBox(client, "txtIntAmt", 4750, 5900, columnWidth, "Interest on ADB or Daily Balance");
     ui.cmdCalculate = addButton(client, "cmdCalculate", 1700, "&Calculate", "Click to Calculate APY");
     ui.cmdBack = addButton(client, "cmdBack", 3900, "&Back", "Click to Return to Prior Screen");
     ui.cmdNewAcct = addButton(client, "cmdNewAcct", 6100, "New &Account", "Click to Clear Account Information");

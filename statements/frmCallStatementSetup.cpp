@@ -103,6 +103,8 @@ void frmCallStatement::Setup_Statement_Form() {
         u.optADB->setEnabled(true);
         u.optDailyBal->setEnabled(true);
     } else {
+        // The additional APY caption belongs to the formula alone.
+        u.lblAddAPY[1]->setVisible(false);
         setOptionValue(u.optADB, false);
         u.optADB->setEnabled(false);
     }
