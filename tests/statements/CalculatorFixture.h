@@ -115,6 +115,8 @@ protected:
         return focus ? focus->objectName().toStdString() : std::string("(none)");
     }
     static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+    // A date box's text shows its blanks.
+    static std::string text(const MaskedDateBox* box) { return box->text().toStdString(); }
     static QColor background(QWidget* box) { return box->palette().color(QPalette::Active, QPalette::Base); }
     static bool grey(QWidget* box) { return background(box) == colorFromValue(kColorLightGrey); }
     static bool white(QWidget* box) { return background(box) == colorFromValue(kColorEntryBackground); }
