@@ -127,3 +127,21 @@ TEST_F(Calculator, AfterAModalWindowOfAHandlerTheActivationWaitsForTheHandler) {
     EXPECT_EQ(calculator().mLedgerADBShown.toStdString(), "1234.50");
     EXPECT_EQ(focusName(), "cmdComputeLADB");
 }
+
+TEST_F(Calculator, TabWalksTheEntriesInTheirOrder) {
+    open(Account::Regular, Comp::Days);
+    setOptionValue(ui().optLColl_No, true);  // Ledger ADB Yes: the collected days follow the ledger
+    ui().optADB->setFocus();
+    processEvents();
+    std::vector<std::string> walked{focusName()};
+    for (int i = 0; i < 16; ++i) {
+        pressTab(ui().optADB);
+        walked.push_back(focusName());
+    }
+    const std::vector<std::string> expected{
+        "optADB",         "txtMinADB",      "txtMinDBal",          "txtDClApy",      "txtIntRate",
+        "txtDRFactor",    "optLColl_No",    "optLADBYes",          "txtLedgerdays",  "txtADBLedgerBalance",
+        "cmdComputeLADB", "txtADBCollectedBalance", "cmdComputeCADB", "txtIntAmt",   "cmdCalculate",
+        "cmdBack",        "cmdNewAcct"};
+    EXPECT_EQ(walked, expected);
+}
