@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "disclosures/MaskedDateBox.h"
+#include "shared/MaskedDateBox.h"
 #include "disclosures/core/basFormulaAtCalculator.h"
 #include "disclosures/frmAcctRegularStepped.h"
 #include "disclosures/frmAcctTieredAB.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "disclosures/MaskedDateBox.h"
+#include "shared/MaskedDateBox.h"
 #include "disclosures/core/WindowBoxes.h"
 #include "platform/Form.h"
 
@@ -272,8 +272,6 @@ private:
     void applySetup(const DataEntrySetup& setup);
     // The banner sized to its caption from the given left edge (twips).
     void fitAcctTypeBanner(double left);
-    // The focus selection; after a mouse click it is made again once the click is done.
-    void selectOnFocus(QLineEdit* box, int start, int length);
     // The Next visibility rule of the count box.
     void showNextFor(const QString& countText);
 };

@@ -56,14 +56,6 @@ std::string trimmedText(const QLineEdit* box) { return trimmed(box->text()); }
 double valueOf(const QLineEdit* box) { return numericValue(box->text().toStdString()); }
 bool holdsNumber(const QLineEdit* box) { return isNumber(box->text().toStdString()) && !trimmedText(box).empty(); }
 
-// The date a box shows, read strictly as mm-dd-yyyy.
-std::optional<DayNumber> dateIn(const MaskedDateBox* box) {
-    const QString text = box->text();
-    DayNumber date = kZeroDate;
-    if (text == MaskedDateBox::kEmptyText || !parseDateMmDdYyyy(trimmed(text), date)) return std::nullopt;
-    return date;
-}
-
 bool calendarCompounding(const AccountOptionsRecord& o) { return o.gCompNone || o.gCompDays; }
 
 // With compounding every k days the term box of regular and tiered accounts counts k-day periods;

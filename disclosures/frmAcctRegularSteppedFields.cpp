@@ -1,10 +1,7 @@
 // How the entry boxes of the data-entry window behave while the examiner types.
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include "disclosures/frmAcctRegularStepped.h"
 #include "platform/ControlEvents.h"
@@ -58,16 +55,6 @@ void frmAcctRegularStepped::connectFieldHandlers(frmAcctRegularSteppedControls& 
     onKeyPress(ui.txtWdrwlPeriods, [this](int16_t& k) { txtWdrwlPeriods_KeyPress(k); });
     onGotFocus(ui.txtBtwnReqIntWdrwl, [this] { txtBtwnReqIntWdrwl_GotFocus(); });
     onKeyPress(ui.txtBtwnReqIntWdrwl, [this](int16_t& k) { txtBtwnReqIntWdrwl_KeyPress(k); });
-}
-
-void frmAcctRegularStepped::selectOnFocus(QLineEdit* box, int start, int length) {
-    selectText(box, start, length);
-    // A click places the caret after the focus came: select again once the press is done.
-    if (QApplication::mouseButtons() == Qt::NoButton) return;
-    const QPointer<QLineEdit> target(box);
-    QTimer::singleShot(0, box, [target, start, length] {
-        if (target && target->hasFocus()) selectText(target, start, length);
-    });
 }
 
 void frmAcctRegularStepped::showNextFor(const QString& countText) {

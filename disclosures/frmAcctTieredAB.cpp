@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -11,9 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include "disclosures/core/basFormulaAtCalculator.h"
 #include "disclosures/frmAcctAdvertAPY.h"
@@ -66,16 +63,6 @@ QString arrayName(const char* name, int index) { return QStringLiteral("%1_%2").
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 void setTextOf(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
-
-// A click places the caret after the focus came: select again once the press is done.
-void selectOnFocus(QLineEdit* box, int start, int length) {
-    selectText(box, start, length);
-    if (QApplication::mouseButtons() == Qt::NoButton) return;
-    const QPointer<QLineEdit> target(box);
-    QTimer::singleShot(0, box, [target, start, length] {
-        if (target && target->hasFocus()) selectText(target, start, length);
-    });
-}
 
 void paintGrey(QLineEdit* box) { setBackColor(box, kColorLightGrey); }
 

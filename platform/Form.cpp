@@ -226,6 +226,19 @@ void Form::showModal() {
     if (below && below != this) FormEvents::instance().returnFromModal(below);
 }
 
+void Form::showModalQueuingActivation(Form& modal) {
+    const ActivationHold hold(*this, ActivationHold::Held::Queued);
+    modal.showModal();
+}
+
+ActivationHold::ActivationHold(Form& form, Held held) : form_(&form) {
+    FormEvents::instance().holdActivations(&form, held == Held::Queued);
+}
+
+ActivationHold::~ActivationHold() {
+    if (form_) FormEvents::instance().releaseActivations(form_);
+}
+
 void Form::hide() {
     ensureLoaded();
     if (!window_) return;

@@ -103,6 +103,10 @@ public:
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button);
 
+    // Shows modal from one of this window's handlers; this window's activation at the return runs
+    // once that handler has returned, after what it does with the modal window's answer.
+    void showModalQueuingActivation(Form& modal);
+
     // The loaded form whose window holds this widget or menu item; nullptr for any other.
     static Form* of(const QObject* object);
     // The window of ours that is active (our activation, not the desktop's).
@@ -180,6 +184,24 @@ T* Form::control(const QString& controlName) {
     QMainWindow* top = window();
     return top ? top->findChild<T*>(controlName) : nullptr;
 }
+
+// Holds a window's activations while it lives: the one code of a handler opens a modal window
+// with. Form_Activate of the window below a modal window runs as that closes, before showModal()
+// returns; under a hold, that activation (any activation of the window) is
+//  - Queued: run once the handler has returned, from the event loop, when the window is still
+//    our active one;
+//  - Dropped: no activation at all (a picker whose answer the handler takes itself).
+class ActivationHold {
+public:
+    enum class Held { Queued, Dropped };
+    ActivationHold(Form& form, Held held);
+    ~ActivationHold();
+    ActivationHold(const ActivationHold&) = delete;
+    ActivationHold& operator=(const ActivationHold&) = delete;
+
+private:
+    QPointer<Form> form_;
+};
 
 // A form whose controls are a struct of pointers, created anew at every load:
 //   struct Controls { QLineEdit* txtBal = nullptr; QPushButton* cmdNext = nullptr; };

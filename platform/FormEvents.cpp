@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QShortcutEvent>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -187,7 +188,21 @@ bool FormEvents::dispatch(const QObject* source, const std::function<void()>& ha
     return runEventHandler(handler);
 }
 
+namespace {
+struct ActivationHoldEntry {
+    QPointer<Form> form;
+    bool queued;
+    bool asked;  // an activation came while held
+};
+
+std::vector<ActivationHoldEntry>& activationHolds() {
+    static std::vector<ActivationHoldEntry> holds;
+    return holds;
+}
+}  // namespace
+
 void FormEvents::reset() {
+    activationHolds().clear();
     active_ = nullptr;
     pending_ = nullptr;
     replayingKey_ = false;
@@ -200,10 +215,44 @@ bool FormEvents::pendingActivationHolds() const {
 void FormEvents::activate(Form* form) {
     if (active_ == form) return;
     active_ = form;
+    if (activationHeld(form)) return;
     const QPointer<Form> target(form);
     runEventHandler([target] {
         if (target && target->handlesEvents()) target->Form_Activate();
     });
+}
+
+
+void FormEvents::holdActivations(Form* form, bool queued) { activationHolds().push_back({form, queued, false}); }
+
+void FormEvents::releaseActivations(Form* form) {
+    auto& holds = activationHolds();
+    auto it = std::find_if(holds.rbegin(), holds.rend(), [form](const ActivationHoldEntry& h) { return h.form == form; });
+    if (it == holds.rend()) return;
+    const bool run = it->queued && it->asked;
+    holds.erase(std::next(it).base());
+    if (!run) return;
+    // An outer hold of the same form takes the activation over.
+    auto outer = std::find_if(holds.rbegin(), holds.rend(), [form](const ActivationHoldEntry& h) { return h.form == form; });
+    if (outer != holds.rend()) {
+        outer->asked = outer->asked || outer->queued;
+        return;
+    }
+    const QPointer<Form> target(form);
+    QTimer::singleShot(0, form, [this, target] {
+        if (!target || active_ != target || !target->isVisible() || isProgramEnding()) return;
+        runEventHandler([target] {
+            if (target && target->handlesEvents()) target->Form_Activate();
+        });
+    });
+}
+
+bool FormEvents::activationHeld(Form* form) {
+    auto& holds = activationHolds();
+    auto it = std::find_if(holds.rbegin(), holds.rend(), [form](const ActivationHoldEntry& h) { return h.form == form; });
+    if (it == holds.rend()) return false;
+    if (it->queued) it->asked = true;
+    return true;
 }
 
 void FormEvents::activateFromCode(Form* form) {
@@ -453,6 +502,8 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() != QEvent::WindowActivate || !watched->isWidgetType()) return false;
         Form* form = Form::of(watched);
         if (!form || form->window_ != watched || !form->handlesEvents() || isProgramEnding()) return false;
+        // Late news of a window our code has hidden since.
+        if (!form->isVisible()) return false;
         if (pendingActivationHolds() && pending_ != form) return false;  // left over from an earlier show
         if (pending_ == form) pending_ = nullptr;
         activate(form);

@@ -56,6 +56,9 @@ public:
     // The form hid or unloaded.
     void forget(Form* form);
     Form* active() const { return active_; }
+    // ActivationHold (Form.h): the form's activations are held until the matching release.
+    void holdActivations(Form* form, bool queued);
+    void releaseActivations(Form* form);
     void reset();
 
 protected:
@@ -75,6 +78,8 @@ private:
     bool mouse(QWidget* widget, QMouseEvent* event);
     bool close(QWidget* window);
     bool pendingActivationHolds() const;
+    // True when an ActivationHold takes the form's activation (and notes it when queued).
+    bool activationHeld(Form* form);
 
     QPointer<Form> active_;
     QPointer<Form> pending_;  // shown by our code, not yet activated by the desktop

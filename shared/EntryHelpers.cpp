@@ -1,6 +1,11 @@
 #include "shared/EntryHelpers.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/Controls.h"
 
 #include "shared/core/EntryRules.h"
 #include "shared/core/MessageService.h"
@@ -36,4 +41,13 @@ void Limit_Decimal_Places(QLineEdit* box, int16_t maxDecimals, const QString& ki
     box->setText(QString::fromStdU16String(limited.text));
     showMessage(decimalLimitMessage(maxDecimals, kind.toStdString()), Msg::OkOnly | Msg::Exclamation,
                 "Key Entry Error");
+}
+
+void selectOnFocus(QLineEdit* box, int start, int length) {
+    selectText(box, start, length);
+    if (QApplication::mouseButtons() == Qt::NoButton) return;
+    const QPointer<QLineEdit> target(box);
+    QTimer::singleShot(0, box, [target, start, length] {
+        if (target && target->hasFocus()) selectText(target, start, length);
+    });
 }

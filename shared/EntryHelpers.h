@@ -15,3 +15,7 @@ void Fix_Minus_Sign(QLineEdit* box);
 // Change handling: cuts the decimals beyond maxDecimals, then says so under
 // "Key Entry Error" with the label of the kind ("bal", "int", "userint", "apy").
 void Limit_Decimal_Places(QLineEdit* box, int16_t maxDecimals, const QString& kind);
+
+// Focus handling: selects length characters from start; after a mouse click, which places the
+// caret once the focus has come, the selection is made again when the click is done.
+void selectOnFocus(QLineEdit* box, int start, int length);

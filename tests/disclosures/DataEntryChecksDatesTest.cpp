@@ -1,13 +1,13 @@
 // The term of the data-entry window from calendar dates: the term box's leave handling, the date
 // checks and the calendar images.
 #include <QLabel>
-#include <QTimer>
 #include <optional>
 
 #include "platform/Colors.h"
 #include "shared/core/Dates.h"
 #include "shared/frmCalendar.h"
 #include "tests/disclosures/DataEntryFixture.h"
+#include "tests/support/DatePicking.h"
 
 namespace {
 
@@ -77,30 +77,9 @@ protected:
         return !u.tStartDate->isEnabled() && !u.tEndDate->isEnabled() && !u.ImgCalendar[0]->isEnabled() &&
                !u.ImgCalendar[1]->isEnabled();
     }
-    // Clicks a calendar image; the picker, once shown, goes to date and accepts it, or is
-    // cancelled when there is none. Gives the date the picker opened on (kZeroDate: it did not open).
+    // Clicks a calendar image and answers the picker (see pickWithCalendar in tests/support).
     static DayNumber pickWithCalendar(int index, std::optional<DayNumber> date) {
-        DayNumber openedOn = kZeroDate;
-        QTimer watch;
-        watch.setInterval(5);
-        QObject::connect(&watch, &QTimer::timeout, [&watch, &openedOn, date] {
-            class frmCalendar& picker = frmCalendar();
-            if (!picker.isVisible()) return;
-            watch.stop();
-            EXPECT_TRUE(waitForActiveWindow(picker.window()));
-            openedOn = picker.currentDate();
-            QWidget* grid = picker.ui().picMonth;
-            if (date) {
-                picker.Move_To_Date(*date);
-                pressKey(grid, Qt::Key_Return);
-            }
-            pressKey(grid, Qt::Key_Escape);
-            if (picker.isLoaded()) picker.unload();
-        });
-        watch.start();
-        clickOn(ui().ImgCalendar[static_cast<size_t>(index)]);
-        processEvents();
-        return openedOn;
+        return ::pickWithCalendar(ui().ImgCalendar[static_cast<size_t>(index)], date);
     }
 };
 

@@ -6,6 +6,9 @@
 // MaskedDateBox, not through a QLineEdit pointer.
 #include <QLineEdit>
 #include <QString>
+#include <optional>
+
+#include "shared/core/Dates.h"
 
 class QFocusEvent;
 
@@ -31,3 +34,7 @@ protected:
     // menu giving the focus back leaves it where it was.
     void focusInEvent(QFocusEvent* event) override;
 };
+
+// The date the box shows, read strictly as mm-dd-yyyy; none for an empty box or a text that is
+// no such date.
+std::optional<DayNumber> dateIn(const MaskedDateBox* box);

@@ -1,6 +1,7 @@
-#include "disclosures/MaskedDateBox.h"
+#include "shared/MaskedDateBox.h"
 
 #include <QFocusEvent>
+#include <string>
 
 const QString MaskedDateBox::kEmptyText = QStringLiteral("__-__-____");
 
@@ -34,4 +35,14 @@ void MaskedDateBox::focusInEvent(QFocusEvent* event) {
     }
     default: break;
     }
+}
+
+std::optional<DayNumber> dateIn(const MaskedDateBox* box) {
+    const QString text = box->text();
+    DayNumber date = kZeroDate;
+    std::string s = text.toStdString();
+    const size_t first = s.find_first_not_of(" \t");
+    s = first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    if (text == MaskedDateBox::kEmptyText || !parseDateMmDdYyyy(s, date)) return std::nullopt;
+    return date;
 }

@@ -1,0 +1,92 @@
+// Back, New Account, Main Menu, Exit and Help of the calculator.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "disclosures/frmAcctTieredAB.h"
+#include "platform/ControlEvents.h"
+#include "platform/EventDispatch.h"
+#include "platform/HelpService.h"
+#include "shared/FormExit.h"
+#include "shared/FrameWindows.h"
+#include "shared/basAdmin.h"
+#include "shared/core/ModMain.h"
+#include "statements/DailyBalanceWindow.h"
+#include "statements/frmCallStatement.h"
+#include "statements/frmStatementUseandSelect.h"
+
+namespace {
+bool tiered() {
+    const AccountOptionsRecord& o = ModMain().AccountOptions;
+    return o.gAcctTierA || o.gAcctTierB;
+}
+}  // namespace
+
+void frmCallStatement::cmdBack_Click() {
+    if (tiered()) {
+        class frmAcctTieredAB& tiers = frmAcctTieredAB();
+        tiers.show();
+        tiers.ui().cboTotalTiers->setFocus();
+    } else {
+        class frmStatementUseandSelect& selection = frmStatementUseandSelect();
+        selection.show();
+        selection.ui().txtName->setFocus();
+        doEvents();
+    }
+    hide();
+}
+
+void frmCallStatement::cmdNewAcct_Click() {
+    ModMainState& s = ModMain();
+    Save_User_Info(6);
+    s.EntryCursor.gPeriodSaved = false;
+    s.TierSchedule.gTierTableSaved = false;
+
+    class frmStatementUseandSelect& selection = frmStatementUseandSelect();
+    selection.show();
+    auto& sel = selection.ui();
+    setOptionValue(sel.optFormulaNo, true);
+    setOptionValue(sel.opt229no, true);
+    setOptionValue(sel.optDY365, true);
+    sel.txtName->setFocus();
+    Restore_User_Info(2);
+
+    if (tiered()) Unload_Form(frmAcctTieredAB());
+    hide();
+    Unload_Form(*this);
+    Unload_Form(dailyBalanceForm());
+    // A variable-rate account keeps its ADB flag: only the daily balance method is cleared.
+    if (!s.AccountOptions.gAcctStepped) s.StatementOptions.gMethodADB = true;
+    else s.StatementOptions.gMethodDailyBalance = false;
+    s.StatementOptions.gResetDailyData = true;
+}
+
+void frmCallStatement::cmdExit_Click() {
+    mainMenuWindow().show();
+    Unload_Form(*this);
+    Unload_Form(frmAcctTieredAB());
+    Unload_Form(frmStatementUseandSelect());
+    Unload_Form(dailyBalanceForm());
+    Save_User_Info(5);
+}
+
+void frmCallStatement::mnuNewAccount_Click() { pressButton(ui().cmdNewAcct); }
+
+void frmCallStatement::mnuMain_Click() {
+    mainMenuWindow().show();
+    if (tiered()) Unload_Form(frmAcctTieredAB());
+    Unload_Form(dailyBalanceForm());
+    Unload_Form(*this);
+}
+
+void frmCallStatement::mnuExit_Click() {
+    HelpService::closeAll();
+    Exit_Program();
+}
+
+void frmCallStatement::mnuHelpTopics_Click() { HelpService::showTopic(window(), mHelpContext); }
+
+void frmCallStatement::mnuHelpAbout_Click() { showModalQueuingActivation(aboutBoxWindow()); }
+
+void frmCallStatement::Form_Unload(bool&) { Exit_On_Close_Check(); }
