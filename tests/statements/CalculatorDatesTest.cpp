@@ -81,7 +81,9 @@ TEST_F(CalculatorDates, ZeroOpensTheDatesAndZeroAgainCountsFromThem) {
         EXPECT_EQ(values().gPeriodStartDate, mdy(2, 10, 2012));
         EXPECT_EQ(values().gWorkDate, mdy(2, 10, 2012));
         EXPECT_EQ(text(u.txtColDays), ledgerAdb ? "30" : "");
-        if (ledgerAdb) EXPECT_FALSE(u.txtColDays->isEnabled());
+        if (ledgerAdb) {
+            EXPECT_FALSE(u.txtColDays->isEnabled());
+        }
     }
 }
 
@@ -113,7 +115,9 @@ TEST_F(CalculatorDates, LeavingZeroChecksTheDatesAndWritesAnyCountThatFits) {
         setDates(c.start, c.end);
         leaveAgain(u.txtLedgerdays);
         EXPECT_EQ(onlyMessage(), c.message);
-        if (c.focus) EXPECT_EQ(focusName(), c.focus);
+        if (c.focus) {
+            EXPECT_EQ(focusName(), c.focus);
+        }
         EXPECT_EQ(text(u.txtLedgerdays), c.days);
         const bool written = *c.message == '\0';
         EXPECT_EQ(u.txtDateStart->isEnabled(), !written);
@@ -134,7 +138,9 @@ TEST_F(CalculatorDates, TypedCountsUpTo96Pass) {
         leaveWith(u.txtLedgerdays, typed);
         const bool refused = std::string(typed) == "97";
         EXPECT_EQ(onlyMessage(), refused ? "Number of days may not exceed 96, Please adjust" : "");
-        if (refused) EXPECT_EQ(focusName(), "txtLedgerdays");
+        if (refused) {
+            EXPECT_EQ(focusName(), "txtLedgerdays");
+        }
         EXPECT_TRUE(datesClosed());
     }
 }

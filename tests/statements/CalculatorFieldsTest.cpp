@@ -74,7 +74,9 @@ TEST_F(Calculator, AChangedFigureClearsTheDailyDataOnce) {
         fakeDailyWindow().dataEntered = true;
         leaveWith(c.box(), c.typed);
         EXPECT_EQ(fakeDailyWindow().clears, c.clears ? 1 : 0);
-        if (c.box() == u.txtLedgerdays) EXPECT_EQ(ModMain().StatementValues.gInterestByDayDays, c.clears ? 31 : 30);
+        if (c.box() == u.txtLedgerdays) {
+            EXPECT_EQ(ModMain().StatementValues.gInterestByDayDays, c.clears ? 31 : 30);
+        }
     }
 }
 
