@@ -188,7 +188,10 @@ TEST(ApyEarned, RefusesABalanceOrAnInterestItCannotUseAndWritesNothing) {
         view.txtColDays = "30";
         view.lblIntType = c.caption;
         const std::optional<EntryMessage> refusal = calculateApyEarned(view, StatementSelectionView{}, c.basis);
-        ASSERT_TRUE(refusal.has_value()) << c.what;
+        if (!refusal) {
+            ADD_FAILURE() << c.what << ": passed";
+            continue;
+        }
         EXPECT_EQ(refusal->text, c.message) << c.what;
         EXPECT_EQ(refusal->focus, c.focus) << c.what;
         EXPECT_FALSE(refusal->selects()) << c.what;
