@@ -144,6 +144,38 @@ TEST_P(InterestByDayEngine, GivesTheAdbAndTheInterest) {
 INSTANTIATE_TEST_SUITE_P(Table, InterestByDayEngine, testing::ValuesIn(engineCases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+// Ten tiers use the whole table (no tier reads a tenth "not exceeding" amount): 96 days compounding
+// every day, the ledger pass of a ledger-ADB statement and then the collected pass, 350 less a day.
+TEST(InterestByDayTenTiers, LedgerAdbThenCollectedPass) {
+    InterestByDayInput in;
+    in.days = 96;
+    in.interestMethod = 2;
+    in.acctTierB = true;
+    in.compDays = true;
+    in.compoundingDays = 1;
+    in.daysInYear = 365;
+    in.rowCount = 10;
+    const double limits[] = {1000, 2500, 5000, 10000, 25000, 50000, 100000, 250000, 500000};
+    for (int k = 1; k <= 10; ++k) in.tierRate[k] = 0.5 + 0.25 * (k - 1);
+    for (int k = 1; k <= 9; ++k) in.tierNotExceed[k] = limits[k - 1];
+    for (int k = 2; k <= 10; ++k) in.tierAbove[k] = limits[k - 2];
+    in.dayRate.assign(96, 0);
+    for (int i = 0; i < 96; ++i) in.dayBal.push_back(1500 + 6250.0 * i);
+    in.ledgerPass = true;
+    in.balanceBasis = 2;
+    const InterestByDayResult ledger = computeInterestByDay(in);
+    EXPECT_EQ(ledger.adb, 298375.00);
+    EXPECT_TRUE(ledger.writesADB);
+    EXPECT_FALSE(ledger.writesInterest);
+
+    for (double& b : in.dayBal) b -= 350;
+    in.ledgerPass = false;
+    const InterestByDayResult collected = computeInterestByDay(in);
+    EXPECT_EQ(collected.adb, 298025.00);
+    EXPECT_EQ(collected.interest, 1719.383327454844);
+    EXPECT_TRUE(collected.writesInterest && collected.interestComputed);
+}
+
 Case regularDaily(std::vector<double> bal) {
     return {"", Acct::Regular, 2, Comp::None, 0, 4.25, 365, 0, 0, std::move(bal), {}, 0, 0, true, 0};
 }
