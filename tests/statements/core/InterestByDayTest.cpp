@@ -9,6 +9,7 @@
 #include "shared/core/ModMain.h"
 #include "shared/core/Rounding.h"
 #include "statements/core/InterestByDay.h"
+#include "statements/core/WindowBoxes.h"
 
 namespace {
 
@@ -293,6 +294,30 @@ TEST(InterestByDayStore, InputComesFromTheSharedState) {
     EXPECT_EQ(in.tierRate[3], 4);
     EXPECT_EQ(in.tierNotExceed[2], 5000);
     EXPECT_EQ(in.tierAbove[3], 5000);
+}
+
+class DayBox : public StatementSelectionBoxes {
+public:
+    bool optFormulaYes() const override { return false; }
+    std::string txtDCompounding() const override { return text; }
+    std::string txtDCPeriod() const override { return {}; }
+    bool opt229yes() const override { return false; }
+    bool optDY365() const override { return true; }
+    bool optDY366() const override { return false; }
+    std::string text;
+};
+
+// d is read from the selection window's box at the time of the computation.
+TEST(InterestByDayStore, CompoundingDaysAreTheSelectionBoxNow) {
+    DayBox box;
+    setStatementSelectionBoxes(&box);
+    box.text = "3";
+    EXPECT_EQ(compoundingDaysNow(), 3);
+    box.text = "1 day";
+    EXPECT_EQ(compoundingDaysNow(), 1);
+    box.text = "";
+    EXPECT_EQ(compoundingDaysNow(), 0);
+    setStatementSelectionBoxes(nullptr);
 }
 
 }  // namespace
