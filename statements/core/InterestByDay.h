@@ -35,7 +35,8 @@ struct InterestByDayInput {
 };
 
 struct InterestByDayResult {
-    bool refused = false;          // fewer than one day: nothing computed, nothing to write
+    bool refused = false;          // fewer than one day: nothing computed, nothing to write (the
+                                   // window keeps its mADB and mBothMinimums too)
     double adb = 0;                // mADB, to cents
     double interest = 0;           // I, not rounded; 0 where the minimums rule or the method gives none
     bool writesADB = false;        // gComputedADB := adb
