@@ -337,24 +337,11 @@ void frmAcctRegularStepped::Check_Term_Dates(bool& ok) {
             ok = false;
             return;
         }
-        struct DateBox {
-            MaskedDateBox* box;
-            const char* empty;
-            const char* invalid;
-        };
-        const DateBox boxes[] = {
-            {u.tStartDate, kStartMissing, "Starting Date Date is invalid, Please correct"},
-            {u.tEndDate, "Ending Date is invalid, Please correct", "Ending Date Date is invalid, Please correct"},
-        };
-        DayNumber dates[2] = {kZeroDate, kZeroDate};
-        for (int i = 0; i < 2; ++i) {
-            const DateBox& d = boxes[i];
-            const std::optional<DayNumber> date = dateIn(d.box);
-            if (trimmed(d.box->text()).empty() || !date) return fail(d.box, trimmed(d.box->text()).empty() ? d.empty : d.invalid);
-            dates[i] = *date;
-            d.box->setText(QString::fromStdString(formatDate(*date, kDatePattern)));
-        }
-        if (!termFromBoxes(dates[0], dates[1])) return;
+        const DatePairReading dates = readDatePair(u.tStartDate, u.tEndDate);
+        if (!dates.ok()) return fail(dates.failedBox, dates.message);
+        u.tStartDate->setText(QString::fromStdString(formatDate(dates.start, kDatePattern)));
+        u.tEndDate->setText(QString::fromStdString(formatDate(dates.end, kDatePattern)));
+        if (!termFromBoxes(dates.start, dates.end)) return;
     }
 
     mDRFText = trimmedText(u.txtDailyRateFactor);

@@ -46,3 +46,27 @@ std::optional<DayNumber> dateIn(const MaskedDateBox* box) {
     if (text == MaskedDateBox::kEmptyText || !parseDateMmDdYyyy(s, date)) return std::nullopt;
     return date;
 }
+
+DatePairReading readDatePair(MaskedDateBox* startBox, MaskedDateBox* endBox) {
+    struct Side {
+        MaskedDateBox* box;
+        DayNumber* date;
+        const char* empty;
+        const char* invalid;
+    };
+    DatePairReading reading;
+    const Side sides[] = {
+        {startBox, &reading.start, "Starting Date is invalid, Please correct", "Starting Date Date is invalid, Please correct"},
+        {endBox, &reading.end, "Ending Date is invalid, Please correct", "Ending Date Date is invalid, Please correct"},
+    };
+    for (const Side& side : sides) {
+        const std::optional<DayNumber> date = dateIn(side.box);
+        if (!date) {
+            reading.failedBox = side.box;
+            reading.message = side.box->text().trimmed().isEmpty() ? side.empty : side.invalid;
+            return reading;
+        }
+        *side.date = *date;
+    }
+    return reading;
+}

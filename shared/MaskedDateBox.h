@@ -38,3 +38,14 @@ protected:
 // The date the box shows, read strictly as mm-dd-yyyy; none for an empty box or a text that is
 // no such date.
 std::optional<DayNumber> dateIn(const MaskedDateBox* box);
+
+// The dates of a start and an end box, read in that order; where a box holds no date, that box
+// and the message that names it.
+struct DatePairReading {
+    DayNumber start = kZeroDate;
+    DayNumber end = kZeroDate;
+    MaskedDateBox* failedBox = nullptr;
+    const char* message = nullptr;
+    bool ok() const { return failedBox == nullptr; }
+};
+DatePairReading readDatePair(MaskedDateBox* startBox, MaskedDateBox* endBox);

@@ -89,26 +89,13 @@ void frmCallStatement::dayBoxLostFocus(bool ledger) {
             u.txtDateStart->setFocus();
             return;
         }
-        struct DateBox {
-            MaskedDateBox* box;
-            const char* empty;
-            const char* invalid;
-        };
-        const DateBox boxes[] = {
-            {u.txtDateStart, "Starting Date is invalid, Please correct", "Starting Date Date is invalid, Please correct"},
-            {u.txtDateEnd, "Ending Date is invalid, Please correct", "Ending Date Date is invalid, Please correct"},
-        };
-        DayNumber dates[2] = {kZeroDate, kZeroDate};
-        for (int i = 0; i < 2; ++i) {
-            const std::optional<DayNumber> date = dateIn(boxes[i].box);
-            if (trimmedText(boxes[i].box).isEmpty() || !date) {
-                entryError(trimmedText(boxes[i].box).isEmpty() ? boxes[i].empty : boxes[i].invalid);
-                boxes[i].box->setFocus();
-                return;
-            }
-            dates[i] = *date;
+        const DatePairReading dates = readDatePair(u.txtDateStart, u.txtDateEnd);
+        if (!dates.ok()) {
+            entryError(dates.message);
+            dates.failedBox->setFocus();
+            return;
         }
-        const double count = periodDays(dates[0], dates[1]);
+        const double count = periodDays(dates.start, dates.end);
         // The daily balance window counts its days in 16 bits: a longer period is refused here,
         // before anything changed.
         if (!fitsDayField(count)) {
@@ -116,13 +103,13 @@ void frmCallStatement::dayBoxLostFocus(bool ledger) {
             u.txtDateStart->setFocus();
             return;
         }
-        u.txtDateStart->setText(dateText(dates[0]));
-        u.txtDateEnd->setText(dateText(dates[1]));
+        u.txtDateStart->setText(dateText(dates.start));
+        u.txtDateEnd->setText(dateText(dates.end));
         mPeriodDays = count;
         days->setText(countText(count));
         if (ledger && u.txtColDays->isEnabled()) u.txtColDays->setText(countText(count));
         // The daily balance window and its report start on the dates used.
-        storePeriodStart(dates[0]);
+        storePeriodStart(dates.start);
         u.txtDateStart->setEnabled(false);
         u.txtDateEnd->setEnabled(false);
     } else if (numericValue(days->text().toStdString()) > 96) {
