@@ -21,6 +21,7 @@
 #include "shared/MissingWindow.h"
 #include "shared/core/ModMain.h"
 #include "statements/DailyBalanceWindow.h"
+#include "statements/core/StatementRules.h"
 #include "statements/frmCallStatement.h"
 #include "statements/frmStatementUseandSelect.h"
 #include "tests/support/RecordingMessageService.h"
@@ -33,6 +34,7 @@ struct FakeDailyWindow {
     MissingWindow window{"frmInterestbyDay", "Daily balances", "A fake daily balance window.", false};
     bool dataEntered = false;
     int clears = 0;
+    bool resultsStored = false;  // its Compute ADB stored results in the last showing
 };
 
 inline FakeDailyWindow& fakeDailyWindow() {
@@ -61,11 +63,13 @@ protected:
         FakeDailyWindow& fake = fakeDailyWindow();
         fake.dataEntered = false;
         fake.clears = 0;
+        fake.resultsStored = false;
         setDailyBalanceWindow([]() -> Form& { return fakeDailyWindow().window; }, [] { return fakeDailyWindow().dataEntered; },
                               [] {
                                   ++fakeDailyWindow().clears;
                                   fakeDailyWindow().dataEntered = false;
-                              });
+                              },
+                              [] { return fakeDailyWindow().resultsStored; });
     }
 
     // The calculator's members start afresh, as in a new run.
