@@ -1,6 +1,6 @@
 // Calculate: its entry checks one refusal at a time, its own refusals and the stores they leave,
-// the hand-over to the summary, a summary that fails to load, an APY without a real result, and
-// the minimum checks of the disclosed APY box.
+// the hand-over to the summary (or its stand-in), a summary that fails to load, an APY without a
+// real result, the minimum checks of the disclosed APY box and the factor taken as it is typed.
 #include <functional>
 
 #include "tests/statements/CalculatorFixture.h"
@@ -164,6 +164,36 @@ TEST_F(Calculator, CalculateHandsTheResultToTheSummaryAndBackFocusesTheMethod) {
     showAndActivate(calculator());
     EXPECT_EQ(focusName(), "optADB");
     EXPECT_EQ(text(u.txtDClApy), "12.87");
+}
+
+TEST_F(Calculator, WithoutASummaryCalculateShowsItsStandIn) {
+    setStatementSummaryWindow({});
+    open(Account::Regular, Comp::None);
+    enterValidStatement();
+    pressCalculate();
+    ASSERT_TRUE(messages().empty()) << messages()[0].prompt;
+    Form& standIn = statementSummaryForm();
+    EXPECT_NE(&standIn, static_cast<Form*>(&fakeSummaryWindow()));
+    EXPECT_EQ(standIn.name(), "frmDisplayResultsStatement");
+    EXPECT_TRUE(standIn.isVisible());
+    EXPECT_FALSE(calculator().isVisible());
+}
+
+TEST_F(Calculator, ATypedFactorSetsTheBasisOnlyWithADenominatorAboveZero) {
+    open(Account::Regular, Comp::None);
+    auto& u = ui();
+    typeInto(u.txtIntRate, "5.00");
+    const struct {
+        const char* typed;
+        double daysInYear;  // as left after the fifth character
+    } cases[] = {{"1/366", 366}, {"1/abc", 366}, {"1/000", 366}, {"1/360", 360}, {"1/-365", 360}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeInto(u.txtDRFactor, c.typed);
+        EXPECT_EQ(ModMain().AccountOptions.gDaysInYear, c.daysInYear);
+    }
+    EXPECT_DOUBLE_EQ(ModMain().StatementValues.gDailyRate, 0.000138888888889);
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(Calculator, ASummaryThatFailsToLoadLeavesTheCalculatorShown) {
