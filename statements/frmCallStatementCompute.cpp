@@ -117,7 +117,7 @@ void frmCallStatement::cmdCalculate_Click() {
     if (!entriesAccepted()) return;
     mLastCompute = 0;
     if (Validate_Entries() != "1") return;
-    StatementCalculatorView view = calculatorView();
+    const StatementCalculatorView view = calculatorView();
     storeStatementEntries(view, true);
     if (const auto refusal = variableRateCheck(view, VariableRateWording::Calculate)) {
         showEntryMessage(*refusal);
