@@ -7,6 +7,7 @@ struct Registration {
     std::function<Form&()> window;
     std::function<bool()> dataEntered;
     std::function<void()> clear;
+    std::function<bool()> resultsStored;
 };
 
 Registration& registration() {
@@ -23,8 +24,9 @@ Form& missingDailyBalance() {
 }  // namespace
 
 void setDailyBalanceWindow(std::function<Form&()> window, std::function<bool()> dataEntered,
-                           std::function<void()> clearDailyBalance) {
-    registration() = {std::move(window), std::move(dataEntered), std::move(clearDailyBalance)};
+                           std::function<void()> clearDailyBalance, std::function<bool()> resultsStored) {
+    registration() = {std::move(window), std::move(dataEntered), std::move(clearDailyBalance),
+                      std::move(resultsStored)};
 }
 
 Form& dailyBalanceForm() { return registration().window ? registration().window() : missingDailyBalance(); }
@@ -34,3 +36,5 @@ bool dailyBalanceDataEntered() { return registration().dataEntered && registrati
 void clearDailyBalance() {
     if (registration().clear) registration().clear();
 }
+
+bool dailyBalanceResultsStored() { return registration().resultsStored && registration().resultsStored(); }

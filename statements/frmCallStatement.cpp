@@ -15,10 +15,8 @@
 #include "platform/TypingLimit.h"
 #include "shared/CalendarImage.h"
 #include "shared/clsFormCenter.h"
+#include "statements/core/StatementRules.h"
 
-const QString frmCallStatement::kInterestCaptionDesign = QStringLiteral("Interest Amount (ADB Method)            :");
-const QString frmCallStatement::kInterestCaptionADB = QStringLiteral("Interest Amount (ADB Method)               :");
-const QString frmCallStatement::kInterestCaptionDailyBalance = QStringLiteral("Interest Amount (Daily Balance Method)     :");
 
 namespace {
 
@@ -183,7 +181,7 @@ void frmCallStatement::createControls(frmCallStatementControls& ui, QMainWindow*
     ui.ImgCalendar[1] = addCalendarImage(lc, 1, datesLeft + 2050, 1567);
 
     // The interest line and the buttons.
-    ui.lblIntType = addLabel(client, "lblIntType", 540, 5900, 4300, kInterestCaptionDesign);
+    ui.lblIntType = addLabel(client, "lblIntType", 540, 5900, 4300, kInterestCaptionAtDesign);
     ui.txtIntAmt = addBox(client, "txtIntAmt", 4750, 5900, columnWidth, "Interest on ADB or Daily Balance");
     ui.cmdCalculate = addButton(client, "cmdCalculate", 1700, "&Calculate", "Click to Calculate APY");
     ui.cmdBack = addButton(client, "cmdBack", 3900, "&Back", "Click to Return to Prior Screen");

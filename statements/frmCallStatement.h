@@ -10,6 +10,9 @@
 #include "platform/Form.h"
 #include "shared/MaskedDateBox.h"
 
+struct EntryMessage;
+struct StatementCalculatorView;
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -87,11 +90,6 @@ class frmCallStatement : public FormWithControls<frmCallStatementControls> {
 public:
     frmCallStatement() : FormWithControls(QStringLiteral("frmCallStatement")) {}
 
-    // The captions of the interest line: as designed, and as the method options write them.
-    static const QString kInterestCaptionDesign;
-    static const QString kInterestCaptionADB;
-    static const QString kInterestCaptionDailyBalance;
-
     // --- set-up, colours, options ---
     void Set_Field_Colors();
     void optADB_Click();
@@ -105,8 +103,10 @@ public:
     void cmdCalculate_Click();
     void cmdComputeLADB_Click();
     void cmdComputeCADB_Click();
+    // gDaysInYear and gDailyRate from the factor and the rate (the factor and rate boxes call it).
     void Check_DRF();
     void Set_Interest();
+    // ok cleared when the minimums do not fit the statement type and method, never set.
     void Check_For_Errors(bool& ok);
 
     // --- day counts and dates ---
@@ -193,6 +193,15 @@ private:
     void connectDateHandlers(frmCallStatementControls& ui);
     void Setup_Statement_Form();
     void Set_Balance_Basis();
+    // "1" when every entry can be used; otherwise empty, after its message.
+    QString Validate_Entries();
+    // The window as the statement rules read it, and what they ask of it.
+    StatementCalculatorView calculatorView();
+    void showEntryMessage(const EntryMessage& message);
+    // The checks every calculation button runs first; false after a refusal.
+    bool entriesAccepted();
+    // Both Compute ADB and Interest buttons; ledgerPass for the ledger one.
+    void computeADB(bool ledgerPass);
     // Steps 5 and 8 of the set-up: the factor box takes text unless the examiner typed another.
     void presetFactor(const QString& text);
     // A box left with a changed text while the daily balance window holds daily data clears them.

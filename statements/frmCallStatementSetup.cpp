@@ -8,6 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/ControlEvents.h"
 #include "shared/core/ModMain.h"
+#include "statements/core/StatementRules.h"
 #include "statements/core/WindowBoxes.h"
 #include "statements/frmCallStatement.h"
 

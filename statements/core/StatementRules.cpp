@@ -139,7 +139,7 @@ StatementSelectionView selectionView(const StatementSelectionBoxes& boxes) {
 
 void showKeyEntryError(const std::string& text) { showMessage(text, Msg::OkOnly + Msg::Exclamation, kKeyEntryErrorTitle); }
 
-std::optional<double> factorDenominator(const std::string& factorText) {
+std::optional<double> dailyRateDenominator(const std::string& factorText) {
     const std::string s = trimmed(factorText);
     if (s.find('/') != 1) return std::nullopt;
     const double d = numericValue(std::string_view(s).substr(2));
@@ -148,7 +148,7 @@ std::optional<double> factorDenominator(const std::string& factorText) {
 }
 
 std::optional<DailyRateBasis> dailyRateBasis(const std::string& factorText, const std::string& rateText) {
-    const std::optional<double> d = factorDenominator(factorText);
+    const std::optional<double> d = dailyRateDenominator(factorText);
     if (!d) return std::nullopt;
     double rate = checkedDivide(checkedDivide(numericValue(rateText), 100), *d);
     Round_Value(rate, 0);
@@ -265,7 +265,7 @@ std::optional<EntryMessage> validateEntries(const StatementCalculatorView& view)
     if (factor.size() < 3) return message(kInvalidFactor, "txtDRFactor", 0, 20);
     // A factor must name its days in the year after a one-character numerator.
     if (factor.find('/') != 1) return message(kInvalidFactor, "txtDRFactor", 0, 20);
-    if (!factorDenominator(factor)) return message(kInvalidFactor, "txtDRFactor", 2, 3);
+    if (!dailyRateDenominator(factor)) return message(kInvalidFactor, "txtDRFactor", 2, 3);
 
     if (!view.optADB && !view.optDailyBal) return message("Choose one of the types of the Interest Calculation.", "");
     if (view.txtLedgerdaysEnabled && !daysInRange(view.txtLedgerdays))

@@ -77,7 +77,7 @@ struct DailyRateBasis {
 
 // The denominator of a factor whose trimmed text has its first "/" as the second character and a
 // value above 0 after it ("1/365", " 1/366 "); none otherwise ("10/365", "1/0", "1/abc", "1/-365").
-std::optional<double> factorDenominator(const std::string& factorText);
+std::optional<double> dailyRateDenominator(const std::string& factorText);
 
 // The basis of the factor at the rate (the rate's numeric value); none when the factor has no
 // usable denominator.

@@ -13,6 +13,10 @@ TEST_F(Calculator, AmountBoxesCutDecimalsMoveNoMinusAndFormatWhenLeft) {
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_NE(messages()[0].prompt.find("Balance"), std::string::npos) << messages()[0].prompt;
     messages().clear();
+    // Tab from the minimum daily balance enters the disclosed APY box, which checks the
+    // minimums: keep every pair below acceptable for the method.
+    u.txtMinADB->setText("0.00");
+    setOptionValue(u.optDailyBal, true);
 
     const struct {
         QLineEdit* box;

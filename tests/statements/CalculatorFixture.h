@@ -20,7 +20,10 @@
 #include "shared/FormExit.h"
 #include "shared/MissingWindow.h"
 #include "shared/core/ModMain.h"
+#include "shared/core/RuntimeError.h"
 #include "statements/DailyBalanceWindow.h"
+#include "statements/StatementSummaryWindow.h"
+#include "statements/core/StatementRules.h"
 #include "statements/frmCallStatement.h"
 #include "statements/frmStatementUseandSelect.h"
 #include "tests/support/RecordingMessageService.h"
@@ -33,10 +36,37 @@ struct FakeDailyWindow {
     MissingWindow window{"frmInterestbyDay", "Daily balances", "A fake daily balance window.", false};
     bool dataEntered = false;
     int clears = 0;
+    bool resultsStored = false;  // its Compute ADB stored results in the last showing
 };
 
 inline FakeDailyWindow& fakeDailyWindow() {
     static FakeDailyWindow fake;
+    return fake;
+}
+
+// A statement summary that records what it finds when it loads; told to, its load fails.
+class FakeSummaryWindow : public MissingWindow {
+public:
+    FakeSummaryWindow() : MissingWindow("frmDisplayResultsStatement", "Summary", "A fake statement summary.") {}
+    bool failsToLoad = false;
+    int loads = 0;
+    double calcAPY = 0;
+    std::string toleranceResult;
+    double daysInYear = 0;
+
+protected:
+    void Form_Load() override {
+        ++loads;
+        if (failsToLoad) raiseRuntimeError(ErrOverflow);
+        const ModMainState& s = ModMain();
+        calcAPY = s.CalcResults.gCalcAPY;
+        toleranceResult = s.CalcResults.gToleranceResult;
+        daysInYear = s.AccountOptions.gDaysInYear;
+    }
+};
+
+inline FakeSummaryWindow& fakeSummaryWindow() {
+    static FakeSummaryWindow fake;
     return fake;
 }
 
@@ -48,6 +78,7 @@ protected:
         resetFormsForTests();
         resetExitForTests();
         setDailyBalanceWindow({}, {}, {});
+        setStatementSummaryWindow({});
     }
     void restart() {
         resetModMainForTests();
@@ -61,11 +92,17 @@ protected:
         FakeDailyWindow& fake = fakeDailyWindow();
         fake.dataEntered = false;
         fake.clears = 0;
+        fake.resultsStored = false;
         setDailyBalanceWindow([]() -> Form& { return fakeDailyWindow().window; }, [] { return fakeDailyWindow().dataEntered; },
                               [] {
                                   ++fakeDailyWindow().clears;
                                   fakeDailyWindow().dataEntered = false;
-                              });
+                              },
+                              [] { return fakeDailyWindow().resultsStored; });
+        FakeSummaryWindow& summary = fakeSummaryWindow();
+        summary.failsToLoad = false;
+        summary.loads = 0;
+        setStatementSummaryWindow([]() -> Form& { return fakeSummaryWindow(); });
     }
 
     // The calculator's members start afresh, as in a new run.
@@ -99,6 +136,20 @@ protected:
     static void showAgain() {
         calculator().hide();
         showAndActivate(calculator());
+    }
+
+    // A statement every check accepts: minimums 0.00, disclosed 5.00, rate 5.00, factor "1/365",
+    // Ledger = Collected Yes, 30 ledger days, ledger ADB 1000.00, interest 10.00; the method as set.
+    static void enterValidStatement() {
+        auto& u = ui();
+        u.txtMinADB->setText("0.00");
+        u.txtMinDBal->setText("0.00");
+        u.txtDClApy->setText("5.00");
+        u.txtIntRate->setText("5.00");
+        u.txtDRFactor->setText("1/365");
+        u.txtLedgerdays->setText("30");
+        u.txtADBLedgerBalance->setText("1000.00");
+        u.txtIntAmt->setText("10.00");
     }
 
     static std::vector<RecordedMessage>& messages() { return recordedMessages().messages; }

@@ -57,7 +57,7 @@ TEST_F(Calculator, SetUpFollowsTheAccountTypeCompoundingAndFormula) {
             EXPECT_TRUE(u.optDailyBal->isChecked());
             EXPECT_FALSE(u.optDailyBal->isEnabled());
             EXPECT_FALSE(u.optADB->isEnabled());
-            EXPECT_EQ(u.lblIntType->text(), frmCallStatement::kInterestCaptionDailyBalance);
+            EXPECT_EQ(u.lblIntType->text(), kInterestCaptionDailyBalance);
             EXPECT_TRUE(ModMain().StatementOptions.gMethodDailyBalance);
         }
     }
@@ -82,7 +82,7 @@ TEST_F(Calculator, AFreshWindowShowsLedgerEqualsCollectedWithTheDatesClosed) {
         EXPECT_EQ(text(u.txtMinDBal), "0.00");
         EXPECT_EQ(text(u.txtDRFactor), days366 ? "1/366" : "1/365");
         EXPECT_TRUE(u.optADB->isChecked());
-        EXPECT_EQ(u.lblIntType->text(), frmCallStatement::kInterestCaptionADB);
+        EXPECT_EQ(u.lblIntType->text(), kInterestCaptionADB);
         for (QWidget* w : {static_cast<QWidget*>(u.txtDateStart), static_cast<QWidget*>(u.txtDateEnd),
                            static_cast<QWidget*>(u.ImgCalendar[0]), static_cast<QWidget*>(u.ImgCalendar[1])})
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
