@@ -1,0 +1,217 @@
+#include "statements/frmDisplayResultsStatement.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "disclosures/frmAcctTieredAB.h"
+#include "platform/ControlEvents.h"
+#include "platform/Controls.h"
+#include "platform/EventDispatch.h"
+#include "platform/HelpService.h"
+#include "shared/FormExit.h"
+#include "shared/FrameWindows.h"
+#include "shared/basAdmin.h"
+#include "shared/clsFormCenter.h"
+#include "shared/core/Dates.h"
+#include "shared/core/ModMain.h"
+#include "statements/core/WindowBoxes.h"
+#include "statements/DailyBalanceWindow.h"
+#include "statements/frmCallStatement.h"
+#include "statements/frmInterestReport.h"
+#include "statements/frmStatementUseandSelect.h"
+
+namespace {
+
+constexpr int kHelpContext = 15;
+constexpr int kStatementHeaderMode = 2;
+
+const ReportFiles kReportFiles{"Periodic_Statement_Report_template.txt", "Periodic_Statement_Report.html",
+                               "Statement_APY_Summary.htm", QStringLiteral("Save Statement APY Summary")};
+
+bool tiered() {
+    const AccountOptionsRecord& o = ModMain().AccountOptions;
+    return o.gAcctTierA || o.gAcctTierB;
+}
+
+std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+}  // namespace
+
+class frmDisplayResultsStatement& frmDisplayResultsStatement() {
+    static class frmDisplayResultsStatement window;
+    return window;
+}
+
+frmDisplayResultsStatement::frmDisplayResultsStatement()
+    : FormWithControls(QStringLiteral("frmDisplayResultsStatement")), report(kReportFiles) {}
+
+void frmDisplayResultsStatement::createControls(frmDisplayResultsStatementControls& ui, QMainWindow* window,
+                                                QWidget* client) {
+    setCaption("Periodic Statements APY Summary");
+
+    ui.mnuFile = addMenu(window, "mnuFile", "&File");
+    ui.mnuNewAccount = addMenuItem(ui.mnuFile, "mnuNewAccount", "&New Account");
+    ui.mnuSave = addMenuItem(ui.mnuFile, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
+    ui.mnuPrint = addMenuItem(ui.mnuFile, "mnuPrint", "&Print", QKeySequence("Ctrl+P"));
+    ui.mnuMain = addMenuItem(ui.mnuFile, "mnuMain", "&Main Menu");
+    ui.mnuExit = addMenuItem(ui.mnuFile, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
+    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
+    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
+    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    setClientSizeTwips(11775, 7860);
+    setResizable(true);
+
+    ui.WebViewS = addControl<QTextBrowser>(client, "WebViewS", 180, 120, 11415, 6705);
+    report.attach(ui.WebViewS);
+
+    // One row below the browser, in this tab order.
+    const auto addButton = [client](const char* name, double left, const char* caption, const char* tip) {
+        auto* button = addControl<QPushButton>(client, name, left, 7155, 1815, 495);
+        button->setText(caption);
+        button->setToolTip(tip);
+        return button;
+    };
+    ui.cmdBack = addButton("cmdBack", 600, "&Back", "Click to Return to Prior Screen");
+    ui.cmdPrint = addButton("cmdPrint", 2760, "&Print", "Click to Print Data Results");
+    ui.cmdDetail = addButton("cmdDetail", 4920, "&Show Detail", "Click to Display ADB Detail Data");
+    ui.cmdAcct = addButton("cmdAcct", 7080, "New &Account", "Click to Clear Account Information");
+    ui.cmdExit = addButton("cmdExit", 9240, "&Main Menu", "Click to Return to the Main Menu");
+
+    ui.Timer1 = new QTimer(window);
+    ui.Timer1->setObjectName("Timer1");
+    ui.Timer1->setInterval(1000);
+    QObject::connect(ui.Timer1, &QTimer::timeout, this, [this] { runEventHandler([this] { Timer1_Timer(); }); });
+    ui.Timer1->start();
+
+    onClick(ui.cmdBack, [this] { cmdBack_Click(); });
+    onClick(ui.cmdPrint, [this] { cmdPrint_Click(); });
+    onClick(ui.cmdDetail, [this] { cmdDetail_Click(); });
+    onClick(ui.cmdAcct, [this] { cmdAcct_Click(); });
+    onClick(ui.cmdExit, [this] { cmdExit_Click(); });
+    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
+    onClick(ui.mnuSave, [this] { mnuSave_Click(); });
+    onClick(ui.mnuPrint, [this] { mnuPrint_Click(); });
+    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
+    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
+    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
+    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
+}
+
+// The help topics are found beside the program (HelpService): no help file to set.
+void frmDisplayResultsStatement::Form_Load() {
+    clsFormCenter center;
+    center.CenterForm(*this);
+    // Asked of the registration: loading the daily window could run its own checks.
+    if (!dailyBalanceDataEntered()) ui().cmdDetail->setEnabled(false);
+    const ModMainState& s = ModMain();
+    setStatementReportTexts(texts, s.AccountOptions, s.StatementOptions.gMethodADB, statementSelectionBoxes().optFormulaYes());
+    setSummaryReportType(texts, s.AccountOptions);
+    Create_Web_Report();
+    report.show();
+}
+
+void frmDisplayResultsStatement::Form_Unload(bool&) { Exit_On_Close_Check(); }
+
+void frmDisplayResultsStatement::Timer1_Timer() { ui().Timer1->stop(); }
+
+// ---- the report ----
+
+StatementSummaryData frmDisplayResultsStatement::reportData() {
+    const ModMainState& s = ModMain();
+    auto& calc = frmCallStatement().ui();
+    StatementSummaryData d;
+    d.header = s.AccountHeader;
+    d.texts = texts;
+    StatementCalculatorView& c = d.calculator;
+    c.txtIntRate = textOf(calc.txtIntRate);
+    c.txtIntAmt = textOf(calc.txtIntAmt);
+    c.txtDClApy = textOf(calc.txtDClApy);
+    c.txtMinADB = textOf(calc.txtMinADB);
+    c.txtMinDBal = textOf(calc.txtMinDBal);
+    c.txtLedgerdays = textOf(calc.txtLedgerdays);
+    c.txtADBLedgerBalance = textOf(calc.txtADBLedgerBalance);
+    c.txtColDays = textOf(calc.txtColDays);
+    c.txtADBCollectedBalance = textOf(calc.txtADBCollectedBalance);
+    d.txtDCompounding = statementSelectionBoxes().txtDCompounding();
+    d.acctRegular = s.AccountOptions.gAcctRegular;
+    d.daysInYear = s.AccountOptions.gDaysInYear;
+    d.calcAPY = s.CalcResults.gCalcAPY;
+    d.toleranceResult = s.CalcResults.gToleranceResult;
+    d.runDate = formatDate(todayDate(), "mm-dd-yyyy");
+    return d;
+}
+
+void frmDisplayResultsStatement::Create_Web_Report() { report.write(statementSummaryContent(reportData())); }
+
+// ---- Show Detail, Back, New Account, Main Menu ----
+
+void frmDisplayResultsStatement::cmdDetail_Click() { frmInterestReport().showModal(); }
+
+void frmDisplayResultsStatement::cmdBack_Click() {
+    Restore_User_Info(kStatementHeaderMode);
+    Unload_Form(*this);
+    Unload_Form(dailyBalanceForm());
+    Unload_Form(frmInterestReport());
+    frmCallStatement().show();
+    doEvents();
+}
+
+void frmDisplayResultsStatement::cmdAcct_Click() {
+    ModMainState& s = ModMain();
+    Save_User_Info(6);
+    s.EntryCursor.gPeriodSaved = false;
+    s.TierSchedule.gTierTableSaved = false;
+
+    class frmStatementUseandSelect& selection = frmStatementUseandSelect();
+    selection.show();
+    auto& sel = selection.ui();
+    setOptionValue(sel.optFormulaNo, true);
+    setOptionValue(sel.opt229no, true);
+    setOptionValue(sel.optDY365, true);
+    sel.txtName->setFocus();
+    Restore_User_Info(kStatementHeaderMode);
+
+    if (tiered()) Unload_Form(frmAcctTieredAB());
+    frmCallStatement().hide();
+    Unload_Form(frmCallStatement());
+    Unload_Form(dailyBalanceForm());
+    Unload_Form(*this);
+    s.StatementOptions.gMethodADB = true;
+    s.StatementOptions.gMethodDailyBalance = false;
+    s.StatementOptions.gResetDailyData = true;
+}
+
+void frmDisplayResultsStatement::cmdExit_Click() {
+    Unload_Form(frmCallStatement());
+    Unload_Form(frmStatementUseandSelect());
+    Unload_Form(frmAcctTieredAB());
+    Unload_Form(dailyBalanceForm());
+    Unload_Form(*this);
+    mainMenuWindow().show();
+    Save_User_Info(5);
+}
+
+// The header and the hidden selection window stay for the next statement.
+void frmDisplayResultsStatement::mnuMain_Click() {
+    mainMenuWindow().show();
+    Unload_Form(*this);
+    Unload_Form(frmCallStatement());
+    Unload_Form(dailyBalanceForm());
+    if (tiered()) Unload_Form(frmAcctTieredAB());
+}
+
+// ---- print, save, menus ----
+
+void frmDisplayResultsStatement::cmdPrint_Click() { report.print(); }
+void frmDisplayResultsStatement::mnuPrint_Click() { pressButton(ui().cmdPrint); }
+void frmDisplayResultsStatement::mnuSave_Click() { report.save(); }
+void frmDisplayResultsStatement::mnuNewAccount_Click() { pressButton(ui().cmdAcct); }
+void frmDisplayResultsStatement::mnuExit_Click() { Exit_Program(); }
+void frmDisplayResultsStatement::mnuHelpTopics_Click() { HelpService::showTopic(window(), kHelpContext); }
+void frmDisplayResultsStatement::mnuHelpAbout_Click() { aboutBoxWindow().showModal(); }
