@@ -90,6 +90,9 @@ class frmCallStatement : public FormWithControls<frmCallStatementControls> {
 public:
     frmCallStatement() : FormWithControls(QStringLiteral("frmCallStatement")) {}
 
+    // The window's boxes and options as the statement rules and the summary read them.
+    StatementCalculatorView calculatorView();
+
     // --- set-up, colours, options ---
     void Set_Field_Colors();
     void optADB_Click();
@@ -195,8 +198,6 @@ private:
     void Set_Balance_Basis();
     // "1" when every entry can be used; otherwise empty, after its message.
     QString Validate_Entries();
-    // The window as the statement rules read it, and what they ask of it.
-    StatementCalculatorView calculatorView();
     void showEntryMessage(const EntryMessage& message);
     // The checks every calculation button runs first; false after a refusal.
     bool entriesAccepted();

@@ -39,8 +39,6 @@ bool tiered() {
     return o.gAcctTierA || o.gAcctTierB;
 }
 
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
-
 }  // namespace
 
 class frmDisplayResultsStatement& frmDisplayResultsStatement() {
@@ -124,20 +122,10 @@ void frmDisplayResultsStatement::Timer1_Timer() { ui().Timer1->stop(); }
 
 StatementSummaryData frmDisplayResultsStatement::reportData() {
     const ModMainState& s = ModMain();
-    auto& calc = frmCallStatement().ui();
     StatementSummaryData d;
     d.header = s.AccountHeader;
     d.texts = texts;
-    StatementCalculatorView& c = d.calculator;
-    c.txtIntRate = textOf(calc.txtIntRate);
-    c.txtIntAmt = textOf(calc.txtIntAmt);
-    c.txtDClApy = textOf(calc.txtDClApy);
-    c.txtMinADB = textOf(calc.txtMinADB);
-    c.txtMinDBal = textOf(calc.txtMinDBal);
-    c.txtLedgerdays = textOf(calc.txtLedgerdays);
-    c.txtADBLedgerBalance = textOf(calc.txtADBLedgerBalance);
-    c.txtColDays = textOf(calc.txtColDays);
-    c.txtADBCollectedBalance = textOf(calc.txtADBCollectedBalance);
+    d.calculator = frmCallStatement().calculatorView();
     d.txtDCompounding = statementSelectionBoxes().txtDCompounding();
     d.acctRegular = s.AccountOptions.gAcctRegular;
     d.daysInYear = s.AccountOptions.gDaysInYear;
