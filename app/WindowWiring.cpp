@@ -4,11 +4,14 @@
 #include "app/frmMain.h"
 #include "disclosures/frmAcctTieredAB.h"
 #include "shared/FrameWindows.h"
+#include "statements/StatementSummaryWindow.h"
 #include "statements/frmCallStatement.h"
+#include "statements/frmDisplayResultsStatement.h"
 #include "statements/frmStatementUseandSelect.h"
 
 void wireFrameWindows() {
     setFrameWindows([]() -> Form& { return frmMain(); }, []() -> Form& { return frmAbout(); });
     setStatementWingWindows([]() -> Form& { return frmStatementUseandSelect(); },
                             []() -> Form& { return frmCallStatement(); });
+    setStatementSummaryWindow([]() -> Form& { return frmDisplayResultsStatement(); });
 }
