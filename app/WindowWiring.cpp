@@ -4,11 +4,15 @@
 #include "app/frmMain.h"
 #include "disclosures/frmAcctTieredAB.h"
 #include "shared/FrameWindows.h"
+#include "statements/DailyBalanceWindow.h"
 #include "statements/frmCallStatement.h"
+#include "statements/frmInterestbyDay.h"
 #include "statements/frmStatementUseandSelect.h"
 
 void wireFrameWindows() {
     setFrameWindows([]() -> Form& { return frmMain(); }, []() -> Form& { return frmAbout(); });
     setStatementWingWindows([]() -> Form& { return frmStatementUseandSelect(); },
                             []() -> Form& { return frmCallStatement(); });
+    setDailyBalanceWindow([]() -> Form& { return frmInterestbyDay(); }, [] { return frmInterestbyDay().bDataEntered; },
+                          [] { frmInterestbyDay().Clear_Daily_Balance(); });
 }
