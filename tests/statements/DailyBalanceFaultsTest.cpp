@@ -211,8 +211,17 @@ TEST_F(DailyWindow, ADayCountItCannotShowLeavesNothingToCompute) {
         EXPECT_FALSE(d().cmdContinue->isEnabled());
         EXPECT_FALSE(d().cmdPrint->isEnabled());
         EXPECT_FALSE(d().cmdNext->isEnabled());
+        MissingWindow report("frmInterestReport", "Detail", "A fake detail window.", false);
+        setInterestReportWindow([&report]() -> Form& { return report; });
+        bool reportShown = false;
+        QTimer::singleShot(0, [&] {
+            reportShown = report.isLoaded();
+            report.unload();
+        });
         press(d().cmdContinue);
         press(d().cmdPrint);
+        processEvents();
+        EXPECT_FALSE(reportShown);
         EXPECT_TRUE(daily().isLoaded());
         EXPECT_EQ(ModMain().StatementValues.gComputedADB, 7);
         EXPECT_FALSE(saved().gCollectedDaysSaved);
