@@ -4,9 +4,13 @@
 #include "app/frmMain.h"
 #include "disclosures/frmAcctTieredAB.h"
 #include "shared/FrameWindows.h"
+#include "statements/DailyBalanceWindow.h"
+#include "statements/InterestReportWindow.h"
 #include "statements/StatementSummaryWindow.h"
 #include "statements/frmCallStatement.h"
 #include "statements/frmDisplayResultsStatement.h"
+#include "statements/frmInterestReport.h"
+#include "statements/frmInterestbyDay.h"
 #include "statements/frmStatementUseandSelect.h"
 
 void wireFrameWindows() {
@@ -14,4 +18,8 @@ void wireFrameWindows() {
     setStatementWingWindows([]() -> Form& { return frmStatementUseandSelect(); },
                             []() -> Form& { return frmCallStatement(); });
     setStatementSummaryWindow([]() -> Form& { return frmDisplayResultsStatement(); });
+    setDailyBalanceWindow([]() -> Form& { return frmInterestbyDay(); }, [] { return frmInterestbyDay().bDataEntered; },
+                          [] { frmInterestbyDay().Clear_Daily_Balance(); },
+                          [] { return frmInterestbyDay().lastShowingResult(); });
+    setInterestReportWindow([]() -> Form& { return frmInterestReport(); });
 }

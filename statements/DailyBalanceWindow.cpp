@@ -7,7 +7,7 @@ struct Registration {
     std::function<Form&()> window;
     std::function<bool()> dataEntered;
     std::function<void()> clear;
-    std::function<bool()> resultsStored;
+    std::function<DailyHandBack()> handBack;
 };
 
 Registration& registration() {
@@ -24,9 +24,9 @@ Form& missingDailyBalance() {
 }  // namespace
 
 void setDailyBalanceWindow(std::function<Form&()> window, std::function<bool()> dataEntered,
-                           std::function<void()> clearDailyBalance, std::function<bool()> resultsStored) {
+                           std::function<void()> clearDailyBalance, std::function<DailyHandBack()> handBack) {
     registration() = {std::move(window), std::move(dataEntered), std::move(clearDailyBalance),
-                      std::move(resultsStored)};
+                      std::move(handBack)};
 }
 
 Form& dailyBalanceForm() { return registration().window ? registration().window() : missingDailyBalance(); }
@@ -37,4 +37,6 @@ void clearDailyBalance() {
     if (registration().clear) registration().clear();
 }
 
-bool dailyBalanceResultsStored() { return registration().resultsStored && registration().resultsStored(); }
+DailyHandBack dailyBalanceHandBack() {
+    return registration().handBack ? registration().handBack() : DailyHandBack::Nothing;
+}

@@ -8,12 +8,20 @@
 
 class Form;
 
-// Empty functions: the stand-in again. resultsStored: whether the window's Compute ADB stored
-// gComputedADB and gInterestAmount while it was last shown.
+// What the window's last showing stored for the calculator.
+enum class DailyHandBack {
+    Nothing,                 // closed without Compute ADB, or the store rule wrote nothing
+    ADB,                     // gComputedADB only
+    ADBAndInterest,          // gComputedADB and gInterestAmount
+    ADBInterestNotComputed,  // gComputedADB; the interest is one the window cannot work out
+};
+
+// Empty functions: the stand-in again. handBack: what the window's Compute ADB stored while it
+// was last shown.
 void setDailyBalanceWindow(std::function<Form&()> window, std::function<bool()> dataEntered,
-                           std::function<void()> clearDailyBalance, std::function<bool()> resultsStored = {});
+                           std::function<void()> clearDailyBalance, std::function<DailyHandBack()> handBack = {});
 
 Form& dailyBalanceForm();
 bool dailyBalanceDataEntered();
 void clearDailyBalance();
-bool dailyBalanceResultsStored();
+DailyHandBack dailyBalanceHandBack();

@@ -156,13 +156,17 @@ void frmCallStatement::computeADB(bool ledgerPass) {
     showModalQueuingActivation(dailyBalanceForm());
 
     Set_Field_Colors();
-    if (dailyBalanceResultsStored()) {
-        const ComputedBoxTexts texts = computedBoxTexts(ledgerPass, selectionView().optFormulaYes);
+    // Only what the daily window stored is written; a box it left keeps its text from before the
+    // press, and an interest it could not work out is left for the examiner to enter.
+    const DailyHandBack handBack = dailyBalanceHandBack();
+    const ComputedBoxTexts texts = computedBoxTexts(ledgerPass, selectionView().optFormulaYes);
+    if (handBack != DailyHandBack::Nothing)
         (ledgerPass ? u.txtADBLedgerBalance : u.txtADBCollectedBalance)->setText(QString::fromStdString(texts.adb));
-        u.txtIntAmt->setText(QString::fromStdString(texts.interest));
-    } else {
-        // Nothing was computed: the boxes show what they showed before the press.
-        u.txtIntAmt->setText(QString::fromStdString(view.txtIntAmt));
+    switch (handBack) {
+    case DailyHandBack::ADBAndInterest: u.txtIntAmt->setText(QString::fromStdString(texts.interest)); break;
+    case DailyHandBack::ADBInterestNotComputed: u.txtIntAmt->clear(); break;
+    case DailyHandBack::Nothing:
+    case DailyHandBack::ADB: u.txtIntAmt->setText(QString::fromStdString(view.txtIntAmt)); break;
     }
     mLastCompute = ledgerPass ? 1 : 2;
 }

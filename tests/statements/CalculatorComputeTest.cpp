@@ -23,10 +23,11 @@ struct Request {
 
 // Presses the button; while the fake daily window is up it records the request, then either
 // stores the results (as its Compute ADB does) or is closed without computing.
-Request compute(QPushButton* button, bool computes, double adb = 0, double interest = 0) {
+Request compute(QPushButton* button, bool computes, double adb = 0, double interest = 0,
+                DailyHandBack stored = DailyHandBack::ADBAndInterest) {
     Request seen;
     FakeDailyWindow& fake = fakeDailyWindow();
-    fake.resultsStored = false;
+    fake.handBack = DailyHandBack::Nothing;
     QTimer::singleShot(0, [&] {
         if (!fake.window.isShownModal()) return;
         const ModMainState& s = ModMain();
@@ -40,7 +41,7 @@ Request compute(QPushButton* button, bool computes, double adb = 0, double inter
         if (computes) {
             ModMain().StatementValues.gComputedADB = adb;
             ModMain().StatementValues.gInterestAmount = interest;
-            fake.resultsStored = true;
+            fake.handBack = stored;
             fake.dataEntered = true;
         }
         fake.window.unload();
@@ -136,6 +137,30 @@ TEST_F(Calculator, ADailyWindowClosedWithoutComputingLeavesBothBoxes) {
     EXPECT_EQ(text(u.txtIntAmt), "4.00");
     EXPECT_EQ(focusName(), "cmdComputeLADB");
     EXPECT_EQ(calculator().mInterestShown.toStdString(), "4.00");
+}
+
+TEST_F(Calculator, OnlyWhatTheDailyWindowStoredIsWritten) {
+    const struct {
+        DailyHandBack stored;
+        const char* adb;
+        const char* interest;
+    } cases[] = {
+        {DailyHandBack::ADBAndInterest, "1234.50", "6.13"},
+        {DailyHandBack::ADB, "1234.50", "4.00"},            // the interest box keeps its text
+        {DailyHandBack::ADBInterestNotComputed, "1234.50", ""},  // Calculate asks for one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interest);
+        restart();
+        open(Account::Regular, Comp::None);
+        auto& u = ui();
+        enterValidStatement();
+        u.txtADBLedgerBalance->setText("900.00");
+        u.txtIntAmt->setText("4.00");
+        ASSERT_TRUE(compute(u.cmdComputeLADB, true, 1234.5, 6.125, c.stored).shown);
+        EXPECT_EQ(text(u.txtADBLedgerBalance), c.adb);
+        EXPECT_EQ(text(u.txtIntAmt), c.interest);
+    }
 }
 
 TEST_F(Calculator, AVariableRateComputeIsRefusedBeforeAnyBoxChanges) {

@@ -36,7 +36,7 @@ struct FakeDailyWindow {
     MissingWindow window{"frmInterestbyDay", "Daily balances", "A fake daily balance window.", false};
     bool dataEntered = false;
     int clears = 0;
-    bool resultsStored = false;  // its Compute ADB stored results in the last showing
+    DailyHandBack handBack = DailyHandBack::Nothing;  // what its last showing stored
 };
 
 inline FakeDailyWindow& fakeDailyWindow() {
@@ -92,13 +92,13 @@ protected:
         FakeDailyWindow& fake = fakeDailyWindow();
         fake.dataEntered = false;
         fake.clears = 0;
-        fake.resultsStored = false;
+        fake.handBack = DailyHandBack::Nothing;
         setDailyBalanceWindow([]() -> Form& { return fakeDailyWindow().window; }, [] { return fakeDailyWindow().dataEntered; },
                               [] {
                                   ++fakeDailyWindow().clears;
                                   fakeDailyWindow().dataEntered = false;
                               },
-                              [] { return fakeDailyWindow().resultsStored; });
+                              [] { return fakeDailyWindow().handBack; });
         FakeSummaryWindow& summary = fakeSummaryWindow();
         summary.failsToLoad = false;
         summary.loads = 0;

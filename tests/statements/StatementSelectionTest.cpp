@@ -540,6 +540,7 @@ TEST_F(StatementSelection, TheStatementProceduresReadTheHiddenWindowsLiveOptions
 }
 
 TEST_F(StatementSelection, WithoutADailyBalanceWindowAStandInHoldsNoDailyData) {
+    setDailyBalanceWindow({}, {}, {});  // the program registers the real window at start
     Form& window = dailyBalanceForm();
     EXPECT_EQ(window.name(), "frmInterestbyDay");
     EXPECT_FALSE(dailyBalanceDataEntered());
