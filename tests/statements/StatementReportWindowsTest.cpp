@@ -1,6 +1,7 @@
 // The statement summary and the ADB detail report windows: the reports they write, where their
 // buttons and menus take the examiner, Save and Print, and how each closes.
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QEventLoop>
@@ -41,14 +42,21 @@ bool holds(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// Runs the action once the window is shown modally, and tells whether it was.
+// Runs the action once the window is shown modally and active (its shortcuts work only then),
+// and tells whether it was. An action that leaves it open fails the test instead of hanging it.
 bool whileModal(Form& form, const std::function<void()>& action, const std::function<void()>& open) {
     bool modal = false;
+    int ticksSinceAction = -1;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!form.isShownModal()) return;
+        if (ticksSinceAction >= 0) {
+            if (++ticksSinceAction > 300) form.hide();
+            return;
+        }
+        if (QApplication::activeWindow() != form.window()) return;
         modal = true;
-        poll.stop();
+        ticksSinceAction = 0;
         action();
     });
     poll.start(10);

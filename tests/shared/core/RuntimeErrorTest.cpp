@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -32,6 +33,32 @@ TEST(RuntimeError, CarriesNumberAndDescription) {
             EXPECT_STREQ(e.what(), c.description);
         }
     }
+}
+
+TEST(FileError, NamesAFileSystemFailureAsTheProgramsFileErrors) {
+    const struct {
+        int systemError;
+        int number;
+        const char* description;
+    } cases[] = {
+        {ENOENT, 76, "Path not found"},          {ENOTDIR, 76, "Path not found"},
+        {ENOSPC, 61, "Disk full"},               {EFBIG, 61, "Disk full"},
+        {EIO, 57, "Device I/O error"},           {EBADF, 52, "Bad file name or number"},
+        {EACCES, 75, "Path/File access error"},  {EISDIR, 75, "Path/File access error"},
+    };
+    for (const auto& c : cases) {
+        const FileError e = fileErrorOf(c.systemError);
+        EXPECT_EQ(e.number, c.number) << c.systemError;
+        EXPECT_EQ(e.description, c.description) << c.systemError;
+    }
+}
+
+TEST(RuntimeError, ASourceNamesWhereAClassRaisedIt) {
+    const RuntimeError plain(ErrOverflow, "Overflow");
+    EXPECT_EQ(plain.source(), "");
+    const RuntimeError fromClass(-2147220989, "Error reading Setting (6, Overflow)", "clsINISettings.GetINIInt");
+    EXPECT_EQ(fromClass.number(), -2147220989);
+    EXPECT_EQ(fromClass.source(), "clsINISettings.GetINIInt");
 }
 
 TEST(CheckedDivide, DividesOrRaises) {
