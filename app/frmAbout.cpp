@@ -1,6 +1,5 @@
 #include "app/frmAbout.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,6 +15,7 @@
 #include "platform/SystemInfo.h"
 #include "shared/FormExit.h"
 #include "shared/clsFormCenter.h"
+#include "shared/clsWaitCursor.h"
 #include "shared/core/MessageService.h"
 
 namespace {
@@ -91,7 +91,8 @@ void frmAbout::Form_Load() {
 }
 
 void frmAbout::Form_Activate() {
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    // Whatever pointer the window that opened the box left, the box shows the arrow.
+    clsWaitCursor().SetCursor(0);
 }
 
 void frmAbout::cmdOK_Click() { Unload_Form(*this); }
