@@ -197,8 +197,14 @@ std::optional<Failure> Operation::deleteItem(const Item& item) {
     if (!file.moveToTrash()) return Failure{EIO, file.errorString()};
     const QString inTrash = file.fileName();
     if (QFileInfo(inTrash).isRelative()) {
+        // Trash folders made in the working folder: the item goes back and they go.
+        const fs::path moved = toPath(inTrash);
+        const fs::path trash = moved.parent_path().parent_path();
         std::error_code ec;
-        fs::rename(toPath(inTrash), item.source, ec);
+        fs::rename(moved, item.source, ec);
+        fs::remove(trash / "info" / (moved.filename().string() + ".trashinfo"), ec);
+        fs::remove(moved.parent_path(), ec);
+        fs::remove(trash / "info", ec);
         return Failure{EIO, "The Trash could not be found"};
     }
     return std::nullopt;
