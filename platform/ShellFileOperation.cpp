@@ -246,6 +246,7 @@ ShellFileResult Operation::run() {
         progress->setWindowTitle(r_.title.isEmpty() ? QString(kApplicationTitle) : r_.title);
         progress->setWindowModality(r_.owner ? Qt::WindowModal : Qt::ApplicationModal);
         progress->setMinimumDuration(500);
+        progress->setMinimumWidth(420);  // long paths should not make it jump on every item
         progress->setAutoClose(false);
         progress->setAutoReset(false);
     }
