@@ -43,7 +43,9 @@ class frmProgressGraph& frmProgressGraph() {
 }
 
 void frmProgressGraph::createControls(frmProgressGraphControls& ui, QMainWindow* window, QWidget* client) {
-    // A title and nothing else: the task decides when the window goes.
+    // A title and nothing else: the task decides when the window goes. The dialog frame first, so
+    // that window managers which draw disabled buttons draw none.
+    useDialogFrame(window);
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setCaption("Query in Progress ...");
     setClientSizeTwips(4425, 2790);
