@@ -1,10 +1,13 @@
 #include "shared/core/IniFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
-#include <sstream>
+#include <unistd.h>
 #include <vector>
+
+#include "shared/core/AtomicFile.h"
 
 namespace {
 
@@ -22,16 +25,46 @@ bool sameName(const std::string& a, const std::string& b) {
            });
 }
 
-// No file reads as no lines.
+// No file reads as no lines; a file that is there but cannot be read raises.
 std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        throw IniFileError(IniFileError::Stage::Reading, errno);
+    }
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw IniFileError(IniFileError::Stage::Reading, error);
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+
     std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+        lines.push_back(std::move(line));
+        start = end + 1;
     }
     return lines;
+}
+
+void writeLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    errno = 0;
+    if (!writeFileReplacing(path, text)) throw IniFileError(IniFileError::Stage::Writing, errno ? errno : EIO);
 }
 
 // The section name of a "[name]" line.
@@ -50,17 +83,6 @@ std::optional<std::string> keyName(const std::string& line) {
     const auto equals = line.find('=');
     if (equals == std::string::npos) return std::nullopt;
     return trimmed(line.substr(0, equals));
-}
-
-std::string limited(const std::string& value) {
-    // Count UTF-8 code points, so that a character is never cut in half.
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if ((static_cast<unsigned char>(value[i]) & 0xC0) == 0x80) continue;
-        if (characters == IniFile::kMaxValueLength) return value.substr(0, i);
-        ++characters;
-    }
-    return value;
 }
 
 struct Location {
@@ -89,18 +111,67 @@ Location locate(const std::vector<std::string>& lines, const std::string& sectio
 
 }  // namespace
 
+IniFileError::IniFileError(Stage stage, int systemError)
+    : RuntimeError(fileErrorOf(systemError).number, fileErrorOf(systemError).description), stage_(stage) {}
+
+std::string firstCharacters(const std::string& text, std::size_t maxLength) {
+    // Count UTF-8 code points, so that a character is never cut in half.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters == maxLength) return text.substr(0, i);
+        ++characters;
+    }
+    return text;
+}
+
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-    const auto lines = readLines(path_);
-    const Location where = locate(lines, section, key);
-    if (!where.key) return limited(defaultValue);
-    const std::string& line = lines[*where.key];
-    return limited(trimmed(line.substr(line.find('=') + 1)));
+    std::optional<std::string> found;
+    try {
+        found = value(section, key);
+    } catch (const IniFileError&) {
+    }
+    return firstCharacters(found ? *found : defaultValue, kMaxValueLength);
 }
 
 bool IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) const {
+    try {
+        setValue(section, key, value);
+        return true;
+    } catch (const IniFileError&) {
+        return false;
+    }
+}
+
+std::optional<std::string> IniFile::value(const std::string& section, const std::string& key) const {
+    const auto lines = readLines(path_);
+    const Location where = locate(lines, section, key);
+    if (!where.key) return std::nullopt;
+    const std::string& line = lines[*where.key];
+    return trimmed(line.substr(line.find('=') + 1));
+}
+
+std::vector<std::string> IniFile::sectionNames() const {
+    std::vector<std::string> names;
+    for (const auto& line : readLines(path_))
+        if (auto name = sectionName(line)) names.push_back(std::move(*name));
+    return names;
+}
+
+std::vector<std::string> IniFile::keyNames(const std::string& section) const {
+    const auto lines = readLines(path_);
+    const Location where = locate(lines, section, {});
+    std::vector<std::string> names;
+    if (!where.section) return names;
+    for (std::size_t i = *where.section + 1; i < lines.size() && !sectionName(lines[i]); ++i)
+        if (auto name = keyName(lines[i])) names.push_back(std::move(*name));
+    return names;
+}
+
+void IniFile::setValue(const std::string& section, const std::string& key, const std::string& value) const {
     auto lines = readLines(path_);
     const std::string entry = trimmed(key) + "=" + value;
     const Location where = locate(lines, section, key);
@@ -115,12 +186,24 @@ bool IniFile::writeString(const std::string& section, const std::string& key, co
         lines.push_back(std::move(header));
         lines.push_back(entry);
     }
+    writeLines(path_, lines);
+}
 
-    std::ostringstream text;
-    for (const auto& line : lines) text << line << "\r\n";
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text.str();
-    out.close();
-    return static_cast<bool>(out);
+void IniFile::removeKey(const std::string& section, const std::string& key) const {
+    auto lines = readLines(path_);
+    const Location where = locate(lines, section, key);
+    if (!where.key) return;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*where.key));
+    writeLines(path_, lines);
+}
+
+void IniFile::removeSection(const std::string& section) const {
+    auto lines = readLines(path_);
+    const Location where = locate(lines, section, {});
+    if (!where.section) return;
+    std::size_t end = *where.section + 1;
+    while (end < lines.size() && !sectionName(lines[end])) ++end;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*where.section),
+                lines.begin() + static_cast<std::ptrdiff_t>(end));
+    writeLines(path_, lines);
 }

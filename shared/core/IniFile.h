@@ -10,8 +10,30 @@
 //   the same way. An empty value reads as empty (the caller decides whether that means its default).
 // - Writing replaces the value of the key, or adds the key at the end of its section, or adds the
 //   section at the end of the file; every other line stays as it was. Lines are written with
-//   CR LF; files with LF alone are read as well. Returns false when the file cannot be written.
+//   CR LF; files with LF alone are read as well. The new contents are written beside the file and
+//   moved over it, so a failed write leaves the file as it was.
+// - Deleting removes the key's line, or a section's header with every line up to the next
+//   section; every other line stays. Deleting what is not there writes nothing (no file is made).
+//
+// readString and writeString forgive: a file that cannot be read reads as empty, a failed write
+// returns false. The other operations raise an IniFileError instead.
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "shared/core/RuntimeError.h"
+
+// A settings file that exists but could not be read, or could not be written: the program's file
+// error of the system's reason (fileErrorOf), and which of the two it was.
+class IniFileError : public RuntimeError {
+public:
+    enum class Stage { Reading, Writing };
+    IniFileError(Stage stage, int systemError);
+    Stage stage() const { return stage_; }
+
+private:
+    Stage stage_;
+};
 
 class IniFile {
 public:
@@ -25,6 +47,18 @@ public:
                            const std::string& defaultValue) const;
     bool writeString(const std::string& section, const std::string& key, const std::string& value) const;
 
+    // The whole value of a key, blanks around it removed; none for a missing file, section or key.
+    std::optional<std::string> value(const std::string& section, const std::string& key) const;
+    // The names of the sections, and the keys of the first matching section, in file order.
+    std::vector<std::string> sectionNames() const;
+    std::vector<std::string> keyNames(const std::string& section) const;
+    void setValue(const std::string& section, const std::string& key, const std::string& value) const;
+    void removeKey(const std::string& section, const std::string& key) const;
+    void removeSection(const std::string& section) const;
+
 private:
     std::string path_;
 };
+
+// The first maxLength characters (UTF-8 code points) of a text; a character is never cut in half.
+std::string firstCharacters(const std::string& text, std::size_t maxLength);

@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "shared/core/IniFile.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -129,6 +133,118 @@ TEST_F(SettingsFile, WriteThatCannotCreateTheFileFails) {
     const IniFile ini((folder / "no such folder" / "Corvane.INI").string());
     EXPECT_FALSE(ini.writeString("Options", "Startup Intro", "Yes"));
     EXPECT_EQ(ini.readString("Options", "Startup Intro", "No"), "No");
+}
+
+TEST_F(SettingsFile, ListsSectionsAndTheKeysOfASection) {
+    writeFile("; [NotASection]\r\n[Rates]\r\n Tier 1 = 5.25\r\n;Hidden=1\r\nNoEquals\r\n\r\nTier 2=5.50\r\n"
+              "[ Empty ]\r\n[rates]\r\nLater=1\r\n");
+    const IniFile ini(path);
+    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"Rates", "Empty", "rates"}));
+    EXPECT_EQ(ini.keyNames("RATES"), (std::vector<std::string>{"Tier 1", "Tier 2"})) << "the first matching section";
+    EXPECT_TRUE(ini.keyNames("Empty").empty());
+    EXPECT_TRUE(ini.keyNames("Missing").empty());
+    EXPECT_EQ(ini.value("Rates", "Tier 2"), "5.50");
+    EXPECT_EQ(ini.value("Rates", "Tier 3"), std::nullopt);
+    EXPECT_TRUE(IniFile((folder / "none.ini").string()).sectionNames().empty());
+}
+
+TEST_F(SettingsFile, DeletingKeepsEveryOtherLine) {
+    const std::string before = "; top\r\n[A]\r\nx=1\r\n[Rates]\r\n; note\r\nTier 1=5.25\r\nTier 2=5.50\r\n\r\n[B]\r\ny=2\r\n";
+    struct Case {
+        const char* section;
+        const char* key;  // empty: the whole section
+        const char* after;
+    } cases[] = {
+        {"rates", "TIER 1", "; top\r\n[A]\r\nx=1\r\n[Rates]\r\n; note\r\nTier 2=5.50\r\n\r\n[B]\r\ny=2\r\n"},
+        {"Rates", "", "; top\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+        {"B", "", "; top\r\n[A]\r\nx=1\r\n[Rates]\r\n; note\r\nTier 1=5.25\r\nTier 2=5.50\r\n\r\n"},
+        {"Rates", "Tier 3", nullptr},
+        {"Missing", "", nullptr},
+        {"Missing", "x", nullptr},
+    };
+    for (const auto& c : cases) {
+        writeFile(before);
+        const IniFile ini(path);
+        if (*c.key) ini.removeKey(c.section, c.key);
+        else ini.removeSection(c.section);
+        EXPECT_EQ(fileContent(), c.after ? c.after : before) << c.section << "/" << c.key;
+    }
+}
+
+TEST_F(SettingsFile, DeletingFromAMissingFileMakesNoFile) {
+    const IniFile ini(path);
+    ini.removeKey("Rates", "Tier 1");
+    ini.removeSection("Rates");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(SettingsFile, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
+    const std::string before = "[Rates]\r\nTier 1=5.25\r\n";
+    const auto failure = [&](const std::string& file, auto&& write) -> std::optional<IniFileError> {
+        try {
+            write(IniFile(file));
+        } catch (const IniFileError& e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    const auto save = [](const IniFile& ini) { ini.setValue("Rates", "Tier 2", std::string(4096, '5')); };
+    const auto remove = [](const IniFile& ini) { ini.removeKey("Rates", "Tier 1"); };
+
+    writeFile(before);
+    {
+        const FileSizeLimit full(100);
+        const auto error = failure(path, save);
+        ASSERT_TRUE(error) << "the disk is full";
+        EXPECT_EQ(error->number(), 61);
+        EXPECT_EQ(error->description(), "Disk full");
+        EXPECT_EQ(error->stage(), IniFileError::Stage::Writing);
+        EXPECT_FALSE(IniFile(path).writeString("Rates", "Tier 2", std::string(4096, '5')));
+    }
+    EXPECT_EQ(fileContent(), before) << "a full disk leaves the old file whole";
+
+    fs::create_directory(path + ".part");
+    auto error = failure(path, remove);
+    ASSERT_TRUE(error) << "a folder where the new contents go";
+    EXPECT_EQ(error->number(), 75);
+    EXPECT_EQ(error->stage(), IniFileError::Stage::Writing);
+    EXPECT_EQ(fileContent(), before);
+    fs::remove(path + ".part");
+
+    fs::create_symlink("/dev/full", path + ".part");
+    error = failure(path, save);
+    ASSERT_TRUE(error) << "the new contents go to a full device";
+    EXPECT_EQ(error->number(), 61);
+    EXPECT_EQ(fileContent(), before);
+    fs::remove(path + ".part");
+
+    error = failure((folder / "no such folder" / "Corvane.INI").string(), save);
+    ASSERT_TRUE(error) << "a missing folder";
+    EXPECT_EQ(error->number(), 76);
+    EXPECT_EQ(error->description(), "Path not found");
+}
+
+TEST_F(SettingsFile, AFolderInTheFilesPlaceCannotBeReadNorWritten) {
+    fs::create_directory(path);
+    const IniFile ini(path);
+    for (const auto& [what, action] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"value", [&] { (void)ini.value("Rates", "Tier 1"); }},
+             {"sections", [&] { (void)ini.sectionNames(); }},
+             {"keys", [&] { (void)ini.keyNames("Rates"); }},
+             {"delete", [&] { ini.removeSection("Rates"); }},
+         }) {
+        try {
+            action();
+            ADD_FAILURE() << what << " raised nothing";
+        } catch (const IniFileError& e) {
+            EXPECT_EQ(e.number(), 75) << what;
+            EXPECT_EQ(e.description(), "Path/File access error") << what;
+            EXPECT_EQ(e.stage(), IniFileError::Stage::Reading) << what;
+        }
+    }
+    EXPECT_EQ(ini.readString("Rates", "Tier 1", "5.00"), "5.00") << "the forgiving read gives the default";
+    EXPECT_FALSE(ini.writeString("Rates", "Tier 1", "5.25"));
+    EXPECT_TRUE(fs::is_directory(path));
 }
 
 }  // namespace
