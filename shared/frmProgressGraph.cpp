@@ -12,16 +12,12 @@
 #include "platform/Colors.h"
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
+#include "platform/PointerService.h"
 #include "shared/clsFormCenter.h"
 
 namespace {
 
 // One override of the program's pointer, never a stack of them.
-void showBusyPointer() {
-    if (QApplication::overrideCursor()) QApplication::changeOverrideCursor(Qt::BusyCursor);
-    else QApplication::setOverrideCursor(Qt::BusyCursor);
-}
-
 QLabel* scaleLabel(QWidget* parent, const char* name, const char* text, double left, double top) {
     auto* label = addControl<QLabel>(parent, name, left, top, 600, 255);
     label->setText(text);
@@ -106,7 +102,7 @@ void frmProgressGraph::setMessage(const QString& text) { ui().StatusBarMessage->
 
 void frmProgressGraph::setEnableCancelButton(bool enabled) {
     ui().CommandCancelReport->setEnabled(enabled);
-    if (enabled) showBusyPointer();
+    if (enabled) setScreenPointer(13);  // the arrow with hourglass: work goes on, Cancel answers
 }
 
 void frmProgressGraph::CommandCancelReport_Click() { cancelRequested_ = true; }

@@ -24,14 +24,19 @@ bool writeFileReplacing(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".part";
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0;
+    errno = 0;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes);
-    if (ok && replacing) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    int reason = 0;  // errno of the first step that failed: the clean-up must not hide it
+    const auto failed = [&reason] { reason = errno ? errno : EIO; };
+    if (!writeAll(fd, bytes)) failed();
+    else if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) failed();
     // On disk before the move: a full disk may only say so when the data is written out.
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    else if (::fsync(fd) != 0) failed();
+    if (::close(fd) != 0 && reason == 0) failed();
+    if (reason == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) failed();
+    if (reason == 0) return true;
+    ::unlink(temporary.c_str());
+    errno = reason;
+    return false;
 }

@@ -6,5 +6,5 @@
 
 // Writes the bytes as the new contents of the file at path; false when they could not all be
 // written, and then the file is unchanged and nothing written is left behind. A replaced
-// file keeps its permissions.
+// file keeps its permissions. After a failure errno holds its reason.
 bool writeFileReplacing(const std::string& path, std::string_view bytes);

@@ -64,7 +64,7 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines) 
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
     errno = 0;
-    if (!writeFileReplacing(path, text)) throw IniFileError(IniFileError::Stage::Writing, errno ? errno : EIO);
+    if (!writeFileReplacing(path, text)) throw IniFileError(IniFileError::Stage::Writing, errno);
 }
 
 // The section name of a "[name]" line.
