@@ -23,20 +23,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr uint8_t kEchoRequest = 8;
-constexpr uint8_t kEchoReply = 0;
-constexpr std::size_t kIcmpHeader = 8;
 // A busy machine may deliver many foreign ICMP packets to a raw socket; the wait ends at the
 // deadline or after this many, whichever comes first.
 constexpr int kMostPacketsPerEcho = 4096;
-
-uint16_t checksum(const uint8_t* data, std::size_t length) {
-    uint32_t sum = 0;
-    for (std::size_t i = 0; i + 1 < length; i += 2) sum += (uint32_t{data[i]} << 8) | data[i + 1];
-    if (length % 2) sum += uint32_t{data[length - 1]} << 8;
-    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
-    return static_cast<uint16_t>(~sum);
-}
 
 uint16_t word(const uint8_t* at) { return static_cast<uint16_t>((at[0] << 8) | at[1]); }
 
@@ -63,17 +52,11 @@ public:
         const Clock::time_point start = Clock::now();
         const Clock::time_point deadline = start + timeout;
 
-        uint8_t packet[kIcmpHeader] = {kEchoRequest, 0, 0, 0, static_cast<uint8_t>(id >> 8),
-                                       static_cast<uint8_t>(id), static_cast<uint8_t>(sequence >> 8),
-                                       static_cast<uint8_t>(sequence)};
-        const uint16_t sum = checksum(packet, sizeof packet);
-        packet[2] = static_cast<uint8_t>(sum >> 8);
-        packet[3] = static_cast<uint8_t>(sum);
-
+        const std::array<uint8_t, 8> packet = echoRequest(id, sequence);
         sockaddr_in to{};
         to.sin_family = AF_INET;
         std::memcpy(&to.sin_addr, address.data(), 4);
-        if (::sendto(fd_, packet, sizeof packet, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) < 0)
+        if (::sendto(fd_, packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) < 0)
             return {address, sendErrorStatus(errno), 0};
 
         for (int packets = 0; packets < kMostPacketsPerEcho; ++packets) {
@@ -103,42 +86,11 @@ private:
         const ssize_t got = ::recvfrom(fd_, buffer, sizeof buffer, MSG_DONTWAIT,
                                        reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (got <= 0) return std::nullopt;
-        const std::size_t length = static_cast<std::size_t>(got);
+        const std::span<const uint8_t> packet(buffer, static_cast<std::size_t>(got));
         const Ipv4Bytes sender = bytesOf(from.sin_addr);
-
-        if (!raw_) {
-            // The kernel hands a datagram socket only the replies to its own echoes, without
-            // the IP header, and has put its own id in.
-            if (length >= kIcmpHeader && buffer[0] == kEchoReply && word(buffer + 6) == sequence &&
-                sender == address)
-                return EchoReply{sender, kPingSuccess, 0};
-            return std::nullopt;
-        }
-
-        // A raw socket sees every ICMP packet of the machine, our own request on loopback too.
-        if (length < 20) return std::nullopt;
-        const std::size_t header = std::size_t{buffer[0] & 0x0Fu} * 4;
-        if (header < 20 || length < header + kIcmpHeader) return std::nullopt;
-        const uint8_t* icmp = buffer + header;
-        const uint8_t type = icmp[0];
-        if (type == kEchoReply)
-            return word(icmp + 4) == id && word(icmp + 6) == sequence && sender == address
-                       ? std::optional<EchoReply>(EchoReply{sender, kPingSuccess, 0})
-                       : std::nullopt;
-
-        const std::optional<int32_t> status = icmpErrorStatus(type, icmp[1]);
+        const std::optional<int32_t> status = raw_ ? rawEchoAnswer(packet, sender, address, id, sequence)
+                                                   : datagramEchoAnswer(packet, sender, address, sequence);
         if (!status) return std::nullopt;
-        // The error quotes the IP header of our request and its first 8 bytes.
-        const uint8_t* quoted = icmp + kIcmpHeader;
-        const std::size_t quotedLength = length - header - kIcmpHeader;
-        if (quotedLength < 20) return std::nullopt;
-        const std::size_t quotedHeader = std::size_t{quoted[0] & 0x0Fu} * 4;
-        if (quotedHeader < 20 || quotedLength < quotedHeader + kIcmpHeader) return std::nullopt;
-        if (quoted[9] != IPPROTO_ICMP || !std::equal(address.begin(), address.end(), quoted + 16))
-            return std::nullopt;
-        const uint8_t* request = quoted + quotedHeader;
-        if (request[0] != kEchoRequest || word(request + 4) != id || word(request + 6) != sequence)
-            return std::nullopt;
         return EchoReply{sender, *status, 0};
     }
 
@@ -164,7 +116,7 @@ private:
             return std::nullopt;
         }
         // The queued packet is the echo we sent.
-        if (static_cast<std::size_t>(got) >= kIcmpHeader && word(data + 6) != sequence) return std::nullopt;
+        if (got >= 8 && word(data + 6) != sequence) return std::nullopt;
         for (cmsghdr* item = CMSG_FIRSTHDR(&message); item; item = CMSG_NXTHDR(&message, item)) {
             if (item->cmsg_level != SOL_IP || item->cmsg_type != IP_RECVERR) continue;
             sock_extended_err error;

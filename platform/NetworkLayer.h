@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using Ipv4Bytes = std::array<uint8_t, 4>;  // in network order: {127, 0, 0, 1}
+#include "shared/core/NetworkRules.h"
 
 struct SocketsStart {
     bool started = false;     // false: nothing to clean up

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cctype>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -51,6 +52,20 @@ bool sameUpper(std::string_view name, std::string_view shortName) {
     for (std::size_t i = 0; i < name.size(); ++i)
         if (upper(name[i]) != shortName[i]) return false;
     return true;
+}
+
+constexpr uint8_t kEchoRequest = 8;
+constexpr uint8_t kEchoReply = 0;
+constexpr std::size_t kIcmpHeader = 8;
+constexpr std::size_t kLeastIpHeader = 20;
+
+uint16_t word(const uint8_t* at) { return static_cast<uint16_t>((at[0] << 8) | at[1]); }
+
+// The length of the IPv4 header at the start of the bytes; 0 when they hold none.
+std::size_t ipHeaderLength(std::span<const uint8_t> bytes) {
+    if (bytes.size() < kLeastIpHeader || (bytes[0] >> 4) != 4) return 0;
+    const std::size_t length = std::size_t{bytes[0] & 0x0Fu} * 4;
+    return length >= kLeastIpHeader && length <= bytes.size() ? length : 0;
 }
 
 }  // namespace
@@ -146,4 +161,47 @@ int32_t leadingWholeNumber(std::string_view text) {
     if (negative) value = -value;
     if (value > INT32_MAX || value < INT32_MIN) raiseRuntimeError(ErrOverflow);
     return static_cast<int32_t>(value);
+}
+
+std::array<uint8_t, 8> echoRequest(uint16_t id, uint16_t sequence) {
+    std::array<uint8_t, 8> packet = {kEchoRequest, 0, 0, 0, static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id),
+                                     static_cast<uint8_t>(sequence >> 8), static_cast<uint8_t>(sequence)};
+    uint32_t sum = 0;
+    for (std::size_t i = 0; i < packet.size(); i += 2) sum += word(&packet[i]);
+    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    const auto check = static_cast<uint16_t>(~sum);
+    packet[2] = static_cast<uint8_t>(check >> 8);
+    packet[3] = static_cast<uint8_t>(check);
+    return packet;
+}
+
+std::optional<int32_t> rawEchoAnswer(std::span<const uint8_t> packet, const Ipv4Bytes& sender,
+                                     const Ipv4Bytes& pinged, uint16_t id, uint16_t sequence) {
+    const std::size_t header = ipHeaderLength(packet);
+    if (header == 0 || packet.size() < header + kIcmpHeader) return std::nullopt;
+    const std::span<const uint8_t> icmp = packet.subspan(header);
+    if (icmp[0] == kEchoReply) {
+        if (word(&icmp[4]) == id && word(&icmp[6]) == sequence && sender == pinged) return kPingSuccess;
+        return std::nullopt;
+    }
+    const std::optional<int32_t> status = icmpErrorStatus(icmp[0], icmp[1]);
+    if (!status) return std::nullopt;
+    // An error quotes the IP header of the packet it is about and that packet's first 8 bytes.
+    const std::span<const uint8_t> quoted = icmp.subspan(kIcmpHeader);
+    const std::size_t quotedHeader = ipHeaderLength(quoted);
+    if (quotedHeader == 0 || quoted.size() < quotedHeader + kIcmpHeader) return std::nullopt;
+    constexpr uint8_t kIcmpProtocol = 1;
+    if (quoted[9] != kIcmpProtocol || !std::equal(pinged.begin(), pinged.end(), quoted.begin() + 16))
+        return std::nullopt;
+    const std::span<const uint8_t> request = quoted.subspan(quotedHeader);
+    if (request[0] != kEchoRequest || word(&request[4]) != id || word(&request[6]) != sequence)
+        return std::nullopt;
+    return status;
+}
+
+std::optional<int32_t> datagramEchoAnswer(std::span<const uint8_t> packet, const Ipv4Bytes& sender,
+                                          const Ipv4Bytes& pinged, uint16_t sequence) {
+    if (packet.size() < kIcmpHeader || packet[0] != kEchoReply) return std::nullopt;
+    if (word(&packet[6]) != sequence || sender != pinged) return std::nullopt;
+    return kPingSuccess;
 }

@@ -2,11 +2,14 @@
 // The network connectivity class's rules that need no network: status texts, the sockets
 // version test, dotted addresses, settings roots, and how ICMP errors and send errors become
 // echo statuses.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+using Ipv4Bytes = std::array<uint8_t, 4>;  // in network order: {127, 0, 0, 1}
 
 // Echo statuses the class produces itself.
 inline constexpr int32_t kPingSuccess = 0;
@@ -58,3 +61,17 @@ int32_t sendErrorStatus(int errorNumber);
 // The leading whole number of a settings text ("12abc" gives 12, "abc" 0): blanks, a sign,
 // digits. Error 6 when it does not fit 32 bits.
 int32_t leadingWholeNumber(std::string_view text);
+
+// An echo request without data: type 8, code 0, checksum, id, sequence (network order).
+std::array<uint8_t, 8> echoRequest(uint16_t id, uint16_t sequence);
+
+// What a packet read from a raw ICMP socket (IP header first) says about our echo to `pinged`:
+// 0 for the reply from it with our id and sequence, the status of an ICMP error quoting that
+// echo, nullopt for anything else (our own request seen on loopback, other programs' echoes).
+std::optional<int32_t> rawEchoAnswer(std::span<const uint8_t> packet, const Ipv4Bytes& sender,
+                                     const Ipv4Bytes& pinged, uint16_t id, uint16_t sequence);
+
+// The same for a datagram echo socket, which hands over the ICMP message alone and only the
+// replies to its own id.
+std::optional<int32_t> datagramEchoAnswer(std::span<const uint8_t> packet, const Ipv4Bytes& sender,
+                                          const Ipv4Bytes& pinged, uint16_t sequence);

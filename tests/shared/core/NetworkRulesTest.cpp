@@ -136,3 +136,98 @@ TEST(LeadingWholeNumber, ReadsBlanksSignAndDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+const Ipv4Bytes kPinged{198, 51, 100, 7};
+const Ipv4Bytes kRouter{192, 0, 2, 1};
+const Ipv4Bytes kHere{192, 0, 2, 2};
+constexpr uint16_t kId = 0x1234;
+constexpr uint16_t kSequence = 7;
+
+// An IPv4 header of `length` bytes (options zeroed) carrying `protocol` between the addresses.
+std::vector<uint8_t> ipHeader(const Ipv4Bytes& from, const Ipv4Bytes& to, uint8_t protocol = 1,
+                              std::size_t length = 20) {
+    std::vector<uint8_t> header(length, 0);
+    header[0] = static_cast<uint8_t>(0x40 | (length / 4));
+    header[8] = 64;
+    header[9] = protocol;
+    std::copy(from.begin(), from.end(), header.begin() + 12);
+    std::copy(to.begin(), to.end(), header.begin() + 16);
+    return header;
+}
+
+std::vector<uint8_t> icmp(uint8_t type, uint8_t code, uint16_t id, uint16_t sequence) {
+    return {type, code, 0, 0, static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id),
+            static_cast<uint8_t>(sequence >> 8), static_cast<uint8_t>(sequence)};
+}
+
+std::vector<uint8_t> joined(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// An ICMP error from the router about the request `quoted` that we sent to `to`.
+std::vector<uint8_t> errorAbout(uint8_t type, uint8_t code, const Ipv4Bytes& to, std::vector<uint8_t> quoted,
+                                uint8_t protocol = 1) {
+    return joined({ipHeader(kRouter, kHere), {type, code, 0, 0, 0, 0, 0, 0}, ipHeader(kHere, to, protocol),
+                   std::move(quoted)});
+}
+
+TEST(EchoRequest, CarriesIdSequenceAndChecksum) {
+    EXPECT_EQ(echoRequest(0x1234, 1), (std::array<uint8_t, 8>{8, 0, 0xE5, 0xCA, 0x12, 0x34, 0x00, 0x01}));
+    // The carries fold back in: 0x0800 + 0xFFFF + 0xFFFF = 0x207FE, folded 0x0800.
+    EXPECT_EQ(echoRequest(0xFFFF, 0xFFFF), (std::array<uint8_t, 8>{8, 0, 0xF7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+TEST(EchoAnswer, RawSocketAcceptsOnlyOurReplyAndErrorsQuotingOurRequest) {
+    const Ipv4Bytes loopback{127, 0, 0, 1};
+    struct {
+        const char* name;
+        std::vector<uint8_t> packet;
+        Ipv4Bytes sender;
+        Ipv4Bytes pinged;
+        std::optional<int32_t> answer;
+    } cases[] = {
+        {"our reply", joined({ipHeader(kPinged, kHere), icmp(0, 0, kId, kSequence)}), kPinged, kPinged, 0},
+        {"our reply after IP options", joined({ipHeader(kPinged, kHere, 1, 24), icmp(0, 0, kId, kSequence)}),
+         kPinged, kPinged, 0},
+        {"our own request on loopback", joined({ipHeader(loopback, loopback), icmp(8, 0, kId, kSequence)}),
+         loopback, loopback, std::nullopt},
+        {"another program's reply", joined({ipHeader(kPinged, kHere), icmp(0, 0, kId + 1, kSequence)}), kPinged,
+         kPinged, std::nullopt},
+        {"an earlier echo's reply", joined({ipHeader(kPinged, kHere), icmp(0, 0, kId, kSequence - 1)}), kPinged,
+         kPinged, std::nullopt},
+        {"a reply from elsewhere", joined({ipHeader(kRouter, kHere), icmp(0, 0, kId, kSequence)}), kRouter,
+         kPinged, std::nullopt},
+        {"host unreachable for our echo", errorAbout(3, 1, kPinged, icmp(8, 0, kId, kSequence)), kRouter, kPinged,
+         11003},
+        {"time exceeded for our echo", errorAbout(11, 0, kPinged, icmp(8, 0, kId, kSequence)), kRouter, kPinged,
+         11013},
+        {"unreachable for another echo", errorAbout(3, 1, kPinged, icmp(8, 0, kId + 1, kSequence)), kRouter,
+         kPinged, std::nullopt},
+        {"unreachable for another address", errorAbout(3, 1, kRouter, icmp(8, 0, kId, kSequence)), kRouter,
+         kPinged, std::nullopt},
+        {"unreachable for a datagram", errorAbout(3, 3, kPinged, icmp(8, 0, kId, kSequence), 17), kRouter, kPinged,
+         std::nullopt},
+        {"redirect", errorAbout(5, 1, kPinged, icmp(8, 0, kId, kSequence)), kRouter, kPinged, std::nullopt},
+        {"error quoting too little", errorAbout(3, 1, kPinged, {8, 0, 0, 0}), kRouter, kPinged, std::nullopt},
+        {"truncated reply", joined({ipHeader(kPinged, kHere), {0, 0, 0, 0}}), kPinged, kPinged, std::nullopt},
+        {"no IPv4 header", icmp(0, 0, kId, kSequence), kPinged, kPinged, std::nullopt},
+        {"empty", {}, kPinged, kPinged, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rawEchoAnswer(c.packet, c.sender, c.pinged, kId, kSequence), c.answer) << c.name;
+}
+
+TEST(EchoAnswer, DatagramSocketMatchesReplySequenceAndSender) {
+    // The kernel puts its own id in; only the sequence and the sender tell echoes apart.
+    EXPECT_EQ(datagramEchoAnswer(icmp(0, 0, 999, kSequence), kPinged, kPinged, kSequence), 0);
+    EXPECT_EQ(datagramEchoAnswer(icmp(0, 0, 999, kSequence + 1), kPinged, kPinged, kSequence), std::nullopt);
+    EXPECT_EQ(datagramEchoAnswer(icmp(0, 0, 999, kSequence), kRouter, kPinged, kSequence), std::nullopt);
+    EXPECT_EQ(datagramEchoAnswer(icmp(8, 0, 999, kSequence), kPinged, kPinged, kSequence), std::nullopt);
+    EXPECT_EQ(datagramEchoAnswer(std::vector<uint8_t>{0, 0, 0}, kPinged, kPinged, kSequence), std::nullopt);
+}
+
+}  // namespace
