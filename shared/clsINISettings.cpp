@@ -106,9 +106,8 @@ int16_t clsINISettings::GetINIInt(const std::string& section, const std::string&
     ensureInit(name, fileMode, inProgramFolder);
     return raisingAs(kErrReading, "GetINIInt", "Error reading Setting", [&]() -> int16_t {
         if (fileMode_) {
-            // The leading whole number: "12abc" is 12, "abc" 0.
             const auto value = IniFile(settingsFile_).value(section, key);
-            return value ? toInt16(std::trunc(numericValue(*value))) : defaultValue;
+            return value ? toInt16(leadingWholeNumber(*value)) : defaultValue;
         }
         const std::string text = SettingsStore(settingsName_).value(section, key).value_or(std::to_string(defaultValue));
         return isNumber(text) ? toInt16(numericValue(text)) : int16_t{0};

@@ -171,7 +171,7 @@ int32_t clsNetworkConnectivity::Read_Setting(const QString& rootName, const QStr
             value = QString::fromStdString(text);
             return utf8Characters(text);
         }
-        return leadingWholeNumber(file.readString(keyPath.toStdString(), valueName.toStdString(), "0"));
+        return toInt32(leadingWholeNumber(file.readString(keyPath.toStdString(), valueName.toStdString(), "0")));
     }
 
     const std::optional<QByteArray> stored =

@@ -148,21 +148,6 @@ int32_t sendErrorStatus(int errorNumber) {
     }
 }
 
-int32_t leadingWholeNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > int64_t{INT32_MAX} + 1) raiseRuntimeError(ErrOverflow);
-    }
-    if (negative) value = -value;
-    if (value > INT32_MAX || value < INT32_MIN) raiseRuntimeError(ErrOverflow);
-    return static_cast<int32_t>(value);
-}
-
 std::array<uint8_t, 8> echoRequest(uint16_t id, uint16_t sequence) {
     std::array<uint8_t, 8> packet = {kEchoRequest, 0, 0, 0, static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id),
                                      static_cast<uint8_t>(sequence >> 8), static_cast<uint8_t>(sequence)};

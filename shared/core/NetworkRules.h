@@ -58,10 +58,6 @@ std::optional<int32_t> icmpErrorStatus(int type, int code);
 // The status of an echo that could not be sent (errno of the send).
 int32_t sendErrorStatus(int errorNumber);
 
-// The leading whole number of a settings text ("12abc" gives 12, "abc" 0): blanks, a sign,
-// digits. Error 6 when it does not fit 32 bits.
-int32_t leadingWholeNumber(std::string_view text);
-
 // An echo request without data: type 8, code 0, checksum, id, sequence (network order).
 std::array<uint8_t, 8> echoRequest(uint16_t id, uint16_t sequence);
 

@@ -185,6 +185,8 @@ double numericValue(std::string_view text) {
     return valueOf(n);
 }
 
+double leadingWholeNumber(std::string_view text) { return std::trunc(numericValue(text)); }
+
 bool isNumber(std::string_view text) {
     size_t begin = 0;
     size_t end = text.size();

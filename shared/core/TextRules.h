@@ -8,6 +8,8 @@
 // The value of the leading number of a text: optional blanks, sign, digits, point, digits.
 // 0 when the text starts with no number. Error 6 when the number is too large for a double.
 double numericValue(std::string_view text);
+// The whole part of that number ("12abc" 12, "4.9" 4, "abc" 0): how settings read whole numbers.
+double leadingWholeNumber(std::string_view text);
 
 // True when the whole text, blanks around it aside, is such a number (at least one digit;
 // no exponent, no thousands separator, no "inf"/"nan"/hex).

@@ -122,19 +122,6 @@ TEST(EchoErrors, SendErrorsBecomeStatuses) {
     for (const auto& c : cases) EXPECT_EQ(sendErrorStatus(c.error), c.status) << "errno " << c.error;
 }
 
-TEST(LeadingWholeNumber, ReadsBlanksSignAndDigits) {
-    struct {
-        const char* text;
-        int32_t value;
-    } cases[] = {
-        {"12abc", 12}, {"abc", 0},  {"", 0},   {"  7", 7},  {"-15", -15}, {"+3", 3},
-        {"4.9", 4},    {"- 5", 0},  {"007", 7}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-    };
-    for (const auto& c : cases) EXPECT_EQ(leadingWholeNumber(c.text), c.value) << '"' << c.text << '"';
-    EXPECT_EQ(errorNumberOf([] { leadingWholeNumber("2147483648"); }), ErrOverflow);
-    EXPECT_EQ(errorNumberOf([] { leadingWholeNumber(std::string(40, '9')); }), ErrOverflow);
-}
-
 }  // namespace
 
 namespace {

@@ -204,3 +204,14 @@ TEST(ToInt32, RoundsHalfToEvenAndOverflowsOutsideTheRange) {
 }
 
 }  // namespace
+
+TEST(LeadingWholeNumber, TakesTheWholePartOfTheLeadingNumber) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12abc", 12}, {"abc", 0}, {"", 0},     {"  7", 7},   {"-15", -15},
+        {"4.9", 4},    {"-4.9", -4}, {"- 5", 0}, {"007", 7},   {"2147483648", 2147483648.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(leadingWholeNumber(c.text), c.value) << '"' << c.text << '"';
+}
