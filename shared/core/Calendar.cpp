@@ -115,5 +115,6 @@ double MonthWalk::walk(double count) {
         total += daysOf(month_);
         month_ = nextWalkMonth(month_);
     }
-    return total;
+    // A count beyond a double's reach has no day count.
+    return checkedFinite(total);
 }

@@ -39,7 +39,7 @@ double DaysInMonth(int16_t month, double& days);
 // gWdTermDays := days of n periods of k consecutive months each, from month on, wrapping
 // from December to January (every month measured in gBeginYear). Counters run 1, 2, ...
 // while <= n (respectively k), so fractional counts are cut and counts below 1 give 0.
-// Returns gWdTermDays.
+// Returns gWdTermDays. Error 6, nothing written, when the days are beyond a double.
 double Count_Period_Days(int16_t month, double n, double k);
 
 // The month after m on a month walk: 12 (or anything above) wraps to 1.
@@ -53,7 +53,7 @@ public:
     explicit MonthWalk(int16_t startMonth) : month_(startMonth) {}
 
     // Days of the next count months (a counter runs 1, 2, ... while <= count: fractions are cut,
-    // counts below 1 walk nothing); the walk moves past them.
+    // counts below 1 walk nothing); the walk moves past them. Error 6 when the days are beyond a double.
     double walk(double count);
     // The month the walk stands on.
     int16_t month() const { return month_; }

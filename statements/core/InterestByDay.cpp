@@ -195,7 +195,8 @@ InterestByDayResult computeInterestByDay(const InterestByDayInput& in) {
         interest = interestTierA(run, r.adb);
     else if (in.acctTierB)
         interest = interestTierB(run, r.adb);
-    r.interest = interest.value;
+    // Unrounded compounding can run past a double: no interest to report then.
+    r.interest = checkedFinite(interest.value);
     r.interestComputed = interest.covered;
 
     if (r.bothMinimums == 1 && chosen != 1) {

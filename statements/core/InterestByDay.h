@@ -47,7 +47,8 @@ struct InterestByDayResult {
 };
 
 // Compute ADB's calculation: the both-minimums rule, the ADB, the interest by account type and
-// the store rule. Error 11 for a days-in-year of 0 where a day rate is needed.
+// the store rule. Error 11 for a days-in-year of 0 where a day rate is needed, error 6 for an
+// interest beyond a double.
 InterestByDayResult computeInterestByDay(const InterestByDayInput& in);
 
 // The input from the shared state, the pass's days and entries and d as given.

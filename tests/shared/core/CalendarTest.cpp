@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "shared/core/Calendar.h"
 #include "shared/core/Dates.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/RuntimeError.h"
+#include "tests/support/ErrorNumber.h"
 
 namespace {
 
@@ -204,6 +206,25 @@ TEST(CountLeapDays, WholeCalendarAnswersAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(CountLeapDays(mdy(1, 1, 100), mdy(12, 31, 9999)), 2400);
     EXPECT_LT(secondsSince(start), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A count of months beyond a double's reach has no days to write: overflow, gWdTermDays untouched.
+TEST(CountPeriodDays, CountsBeyondADoubleRaiseOverflowAndWriteNothing) {
+    ModMain().EntryValues.gBeginYear = 2007;
+    const double huge = std::numeric_limits<double>::max();
+    struct {
+        double n;
+        double k;
+    } cases[] = {{1e200, 1e200}, {huge, 2}, {std::numeric_limits<double>::infinity(), 1}, {huge, 1}};
+    for (const auto& c : cases) {
+        ModMain().EntryValues.gWdTermDays = -1;
+        EXPECT_EQ(errorNumberOf([&] { Count_Period_Days(1, c.n, c.k); }), ErrOverflow) << c.n << "x" << c.k;
+        EXPECT_EQ(ModMain().EntryValues.gWdTermDays, -1) << c.n << "x" << c.k;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shared/core/Rounding.h"
 #include "statements/core/InterestByDay.h"
 #include "statements/core/WindowBoxes.h"
+#include "tests/support/ErrorNumber.h"
 
 namespace {
 
@@ -318,6 +319,26 @@ TEST(InterestByDayStore, CompoundingDaysAreTheSelectionBoxNow) {
     box.text = "";
     EXPECT_EQ(compoundingDaysNow(), 0);
     setStatementSelectionBoxes(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A rate that compounds past a double over a long pass has no interest: overflow, not inf.
+TEST(InterestByDayEngine, InterestBeyondADoubleRaisesOverflow) {
+    ModMain().SessionState.gRoundDigits = 15;
+    struct {
+        Acct acct;
+        int16_t method;
+    } cases[] = {{Acct::Regular, 1}, {Acct::TierA, 1}};
+    for (const auto& k : cases) {
+        Case c{"overflow", k.acct, k.method, Comp::Every, 1, 9999, 365, 0, 0,
+               repeat({{32767, 999999999999.0}}), {}, 0, 0, true, 0};
+        InterestByDayInput in = inputOf(c);
+        in.tierRate[4] = 9999;
+        EXPECT_EQ(errorNumberOf([&] { computeInterestByDay(in); }), ErrOverflow) << static_cast<int>(k.acct);
+    }
 }
 
 }  // namespace
