@@ -94,6 +94,8 @@ protected:
 
 private:
     void Show_Daily_Page();
+    // Hides row r past the period (emptied) or dates it for day d; false when hidden.
+    bool placeDayRow(int r, int d, int days);
     void Store_Page_Data();
     void Fill_Default_Rates();
     void Save_Daily_Data();

@@ -169,6 +169,23 @@ void frmInterestbyDay::showPageButtons() {
     u.cmdPrevious->setVisible(chrome.previousShown);
 }
 
+// The running date moves past each shown day, as the detail report's does.
+bool frmInterestbyDay::placeDayRow(int r, int d, int days) {
+    auto& u = ui();
+    StatementValuesRecord& v = ModMain().StatementValues;
+    if (d >= days) {
+        u.lblDay[r]->hide();
+        u.txtDayBal[r]->hide();
+        u.txtRate[r]->hide();
+        u.txtDayBal[r]->clear();
+        u.txtRate[r]->clear();
+        return false;
+    }
+    u.lblDay[r]->setText(qText(dailyRowDate(v.gPeriodStartDate, mPage, r)));
+    v.gWorkDate = addDays(v.gPeriodStartDate, d + 1);
+    return true;
+}
+
 void frmInterestbyDay::Show_Daily_Page() {
     ModMainState& s = ModMain();
     StatementValuesRecord& v = s.StatementValues;
@@ -182,16 +199,7 @@ void frmInterestbyDay::Show_Daily_Page() {
         const int d = first + r;
         QLineEdit* bal = u.txtDayBal[r];
         QLineEdit* rate = u.txtRate[r];
-        if (d >= days) {
-            u.lblDay[r]->hide();
-            bal->hide();
-            rate->hide();
-            bal->clear();
-            rate->clear();
-            continue;
-        }
-        u.lblDay[r]->setText(qText(dailyRowDate(v.gPeriodStartDate, mPage, r)));
-        v.gWorkDate = addDays(v.gPeriodStartDate, d + 1);
+        if (!placeDayRow(r, d, days)) continue;
         const std::optional<int> carry = carryOverDay(mPage, r);
         const std::optional<double> carriedBal = carry ? std::optional<double>(dayBal(*carry)) : std::nullopt;
         bal->setText(qText(drawnDayText(dayBal(d), dayStored(d), carriedBal, balanceForm)));
@@ -281,16 +289,7 @@ void frmInterestbyDay::cmdPrevious_Click() {
         const int d = first + r;
         QLineEdit* bal = u.txtDayBal[r];
         QLineEdit* rate = u.txtRate[r];
-        if (d >= days) {
-            u.lblDay[r]->hide();
-            bal->hide();
-            rate->hide();
-            bal->clear();
-            rate->clear();
-            continue;
-        }
-        u.lblDay[r]->setText(qText(dailyRowDate(v.gPeriodStartDate, mPage, r)));
-        v.gWorkDate = addDays(v.gPeriodStartDate, d + 1);
+        if (!placeDayRow(r, d, days)) continue;
         // No carry-over here: what the days hold, whatever was saved.
         bal->setText(qText(redrawnDayText(dayBal(d), DayTextForm::Pattern)));
         rate->setText(qText(redrawnDayText(dayRate(d), DayTextForm::Plain)));
