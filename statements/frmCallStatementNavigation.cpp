@@ -39,20 +39,7 @@ void frmCallStatement::cmdBack_Click() {
 
 void frmCallStatement::cmdNewAcct_Click() {
     ModMainState& s = ModMain();
-    Save_User_Info(6);
-    s.EntryCursor.gPeriodSaved = false;
-    s.TierSchedule.gTierTableSaved = false;
-
-    class frmStatementUseandSelect& selection = frmStatementUseandSelect();
-    selection.show();
-    auto& sel = selection.ui();
-    setOptionValue(sel.optFormulaNo, true);
-    setOptionValue(sel.opt229no, true);
-    setOptionValue(sel.optDY365, true);
-    sel.txtName->setFocus();
-    Restore_User_Info(2);
-
-    if (tiered()) Unload_Form(frmAcctTieredAB());
+    frmStatementUseandSelect().showForNewAccount();
     hide();
     Unload_Form(*this);
     Unload_Form(dailyBalanceForm());

@@ -152,20 +152,7 @@ void frmDisplayResultsStatement::cmdBack_Click() {
 
 void frmDisplayResultsStatement::cmdAcct_Click() {
     ModMainState& s = ModMain();
-    Save_User_Info(6);
-    s.EntryCursor.gPeriodSaved = false;
-    s.TierSchedule.gTierTableSaved = false;
-
-    class frmStatementUseandSelect& selection = frmStatementUseandSelect();
-    selection.show();
-    auto& sel = selection.ui();
-    setOptionValue(sel.optFormulaNo, true);
-    setOptionValue(sel.opt229no, true);
-    setOptionValue(sel.optDY365, true);
-    sel.txtName->setFocus();
-    Restore_User_Info(kStatementHeaderMode);
-
-    if (tiered()) Unload_Form(frmAcctTieredAB());
+    frmStatementUseandSelect().showForNewAccount();
     frmCallStatement().hide();
     Unload_Form(frmCallStatement());
     Unload_Form(dailyBalanceForm());

@@ -451,6 +451,21 @@ void frmStatementUseandSelect::cmdNext_Click() {
 
 // ---- New Account, Main Menu, menus ----
 
+void frmStatementUseandSelect::showForNewAccount() {
+    ModMainState& s = ModMain();
+    Save_User_Info(6);
+    s.EntryCursor.gPeriodSaved = false;
+    s.TierSchedule.gTierTableSaved = false;
+    show();
+    auto& u = ui();
+    setOptionValue(u.optFormulaNo, true);
+    setOptionValue(u.opt229no, true);
+    setOptionValue(u.optDY365, true);
+    u.txtName->setFocus();
+    Restore_User_Info(kHeaderMode);
+    if (s.AccountOptions.gAcctTierA || s.AccountOptions.gAcctTierB) Unload_Form(frmAcctTieredAB());
+}
+
 void frmStatementUseandSelect::cmdNewAcct_Click() {
     auto& u = ui();
     ModMainState& s = ModMain();

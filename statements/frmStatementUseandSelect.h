@@ -97,6 +97,10 @@ public:
 
     void cmdNext_Click();
     void cmdNewAcct_Click();
+    // The later windows' New Account: the header keeps the institution, no entry or tier table
+    // counts as stored, and this window shows again with the formula, February 29 and 365 reset
+    // and the focus on the institution name. A tiered account's tier schedule is unloaded.
+    void showForNewAccount();
     void cmdExit_Click();
     void mnuNewAcct_Click();
     void mnuMain_Click();
