@@ -360,12 +360,12 @@ private:
                 w->isEnabled() && w->window() == top && !qobject_cast<QComboBox*>(w->parentWidget()))
                 boxes.push_back(w);
         if (!boxes.empty())
-            offer(6, [=, this] {
+            offer(16, [=, this] {
                 label("fill the boxes");
                 std::vector<QPointer<QLineEdit>> edits;
                 for (QWidget* box : boxes) edits.emplace_back(qobject_cast<QLineEdit*>(box));
                 for (const QPointer<QLineEdit>& edit : edits) {
-                    if (!edit || edit->isReadOnly() || !edit->isVisible() || !edit->isEnabled() || rng_() % 5 == 0)
+                    if (!edit || edit->isReadOnly() || !edit->isVisible() || !edit->isEnabled() || rng_() % 10 == 0)
                         continue;
                     if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != top) return;
                     const QString value = plausibleValue(edit->objectName(), rng_);
