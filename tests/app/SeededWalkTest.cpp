@@ -34,7 +34,9 @@
 
 #include "app/frmSplash.h"
 #include "platform/AppPaths.h"
+#include "platform/FileDialogService.h"
 #include "platform/Form.h"
+#include "platform/PrintService.h"
 #include "platform/HelpService.h"
 #include "platform/ProgramEnd.h"
 #include "shared/FormExit.h"
@@ -83,6 +85,26 @@ WalkMessages& walkMessages() {
     }();
     return *service;
 }
+
+// The Save As dialog: Cancel, a name in the data folder (one with markup characters too), or a
+// folder that is not there.
+class WalkSaveDialog : public FileDialogService {
+public:
+    explicit WalkSaveDialog(std::mt19937& rng) : rng_(rng) {}
+    std::optional<QString> getSaveFileName(QWidget*, const SaveDialogRequest& request) override {
+        const QString data = QString::fromStdString(ModMain().SessionState.gDataPath);
+        switch (rng_() % 5) {
+        case 0: return std::nullopt;
+        case 1: return data + "/saved copy.htm";
+        case 2: return data + "/A&B <saved>.html";
+        case 3: return data + "/no such folder/saved.htm";
+        default: return data + "/" + QFileInfo(request.fileName).fileName();
+        }
+    }
+
+private:
+    std::mt19937& rng_;
+};
 
 // Every window of both wings; the help viewer is optional.
 const char* const kWindows[] = {
@@ -137,6 +159,8 @@ public:
     // Runs the walk to its end; false on a failure (already reported).
     bool run(std::set<QString>& seen) {
         walkMessages().rng = &rng_;
+        installFileDialogService(std::make_unique<WalkSaveDialog>(rng_));
+        printing_ = &installScriptedPrinting();
         walkMessages().messages.clear();
         walkMessages().answers.clear();
         startProgram();
@@ -160,6 +184,8 @@ public:
         running = false;
         watchdog.join();
         walkMessages().rng = nullptr;
+        installScriptedFileDialogs();
+        installScriptedPrinting();
         if (envNumber("APY_WALK_VERBOSE", 0)) {
             std::lock_guard<std::mutex> lock(logMutex_);
             printLog();
@@ -280,6 +306,9 @@ private:
         const int wasDepth = busyDepth_;
         busy_ = true;
         busyDepth_ = depth;
+        // The print dialog prints into a PDF file now and then, else it is cancelled.
+        printing_->answers.clear();
+        if (rng_() % 4 == 0) printing_->answers.push_back(QDir::homePath() + "/walk-print.pdf");
         --actionsLeft_;
         ++done_;
         act(top);
@@ -537,6 +566,7 @@ private:
     std::vector<std::string> log_;
     std::map<QString, qint64> reportStamps_;
     size_t messagesChecked_ = 0;
+    ScriptedPrintService* printing_ = nullptr;
 };
 
 }  // namespace
