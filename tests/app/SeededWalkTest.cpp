@@ -135,6 +135,15 @@ QString plausibleValue(const QString& box, std::mt19937& rng) {
         return QString(*(values.begin() + rng() % values.size()));
     };
     const QString name = box.toLower();
+    // Now and then an edge the entry rules must turn away or carry through.
+    if (rng() % 6 == 0) {
+        if (name.contains("date"))
+            return one({"02-30-2024", "12-31-9999", "01-01-1900", "01-01-0100", "13-01-2024", "00-00-0000",
+                        "02-29-2023"});
+        if (name.contains("drf") || name.contains("factor")) return one({"1/0", "1/99999", "1/1", "1/", "/365"});
+        return one({"0", "-1", "-0", "99999999999", "999999999999999999999", "0.01", "0.001", ".", "-", "96", "97",
+                    "1000000000", "99.99", "100"});
+    }
     if (name.contains("date")) return one({"01-01-2024", "01-31-2024", "02-29-2024", "12-31-2024", "06-15-2023"});
     if (name.contains("year")) return one({"2024", "2023"});
     if (name.contains("month")) return one({"1", "6", "12"});
@@ -311,11 +320,12 @@ private:
         if (rng_() % 4 == 0) printing_->answers.push_back(QDir::homePath() + "/walk-print.pdf");
         --actionsLeft_;
         ++done_;
+        const QString window = nameOf(top);
         act(top);
         busy_ = wasBusy;
         busyDepth_ = wasDepth;
         lastProgress_ = now();
-        checkMessages();
+        checkMessages(window);
         checkReports();
     }
 
@@ -459,8 +469,19 @@ private:
             top->close();
             processEvents();
         });
-        // The date picker: a day chosen and accepted.
+        // The date picker: a day chosen and accepted, or a key held down.
         if (Form::of(top) == &frmCalendar()) {
+            offer(4, [=, this] {
+                static const Qt::Key keys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Down,
+                                               Qt::Key_Home, Qt::Key_End};
+                const Qt::Key key = keys[rng_() % std::size(keys)];
+                const int times = 1 + static_cast<int>(rng_() % 300);
+                const Qt::KeyboardModifiers mods = rng_() % 3 == 0 ? Qt::ControlModifier : Qt::NoModifier;
+                label("hold key " + QString::number(key, 16) + (mods ? " with Ctrl" : "") + " x" +
+                      QString::number(times));
+                const QPointer<QWidget> grid(frmCalendar().ui().picMonth);
+                for (int i = 0; i < times && grid && grid->isVisible(); ++i) pressKey(grid, key, mods);
+            });
             offer(12, [=, this] {
                 const DayNumber day = dateFromYmd(2000 + rng_() % 40, 1 + rng_() % 12, 1 + rng_() % 28);
                 label("pick day " + QString::number(day));
@@ -491,12 +512,19 @@ private:
         }
     }
 
-    void checkMessages() {
+    // The statement calculator catches no run-time error: an APY beyond every double is the
+    // arithmetic's Overflow, one with a negative base has no real value.
+    static bool statedError(const QString& window, const std::string& prompt) {
+        return window == "frmCallStatement" && (prompt == "Run-time error '6':\r\rOverflow" ||
+                                                prompt == "Run-time error '5':\r\rInvalid procedure call or argument");
+    }
+
+    void checkMessages(const QString& window) {
         const auto& messages = walkMessages().messages;
         for (size_t& i = messagesChecked_; i < messages.size(); ++i) {
             const std::string& prompt = messages[i].prompt;
             note("  message: " + prompt.substr(0, 120));
-            if (prompt.rfind("Run-time error", 0) == 0) fail("uncaught " + prompt);
+            if (prompt.rfind("Run-time error", 0) == 0 && !statedError(window, prompt)) fail("uncaught " + prompt);
             if (prompt.rfind("Unrecognized Tag String", 0) == 0) fail(prompt);
         }
     }
