@@ -2,7 +2,8 @@
 // examiner can do on the window on top, one action at a time, with the program's health checked
 // after each. A failure prints the seed and the actions, so that the walk can be replayed:
 //   APY_WALK_SEED=7 APY_WALK_ACTIONS=100000 app_tests --gtest_filter='SeededWalk.*'
-// APY_WALK_WATCHDOG_MS changes the 2 s a single action may take (slow sanitizer builds).
+// APY_WALK_WATCHDOG_MS changes the 2 s a single action may take; APY_WALK_VERBOSE=1 prints the
+// actions of a walk that passed too.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,13 +22,16 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -310,7 +315,8 @@ private:
             if (!ended_ && visibleWindows().empty()) fail("no window is visible and the program did not end");
             return;
         }
-        seen_.insert(nameOf(top));
+        const QString window = nameOf(top);
+        seen_.insert(window);
         const bool wasBusy = busy_;
         const int wasDepth = busyDepth_;
         busy_ = true;
@@ -320,7 +326,6 @@ private:
         if (rng_() % 4 == 0) printing_->answers.push_back(QDir::homePath() + "/walk-print.pdf");
         --actionsLeft_;
         ++done_;
-        const QString window = nameOf(top);
         act(top);
         busy_ = wasBusy;
         busyDepth_ = wasDepth;
