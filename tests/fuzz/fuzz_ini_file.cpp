@@ -1,5 +1,7 @@
 // The settings file on random files and names: a write followed by a read gives the value as the
-// read rules give it back (trimmed, at most 254 characters), and no other line of the file changes.
+// read rules give it back (trimmed, at most 254 characters), and no other line of the file changes;
+// a deletion takes away the key's line or one section's lines and nothing else; the listings and
+// whole values answer on any file.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
@@ -76,6 +78,31 @@ std::string keyName(FuzzedDataProvider& in) {
     return k;
 }
 
+// How the lines of a file changed: the lines kept at the front and at the back, and how many
+// were taken away and put in between them.
+struct LineChange {
+    size_t same = 0, tail = 0, removed = 0, added = 0;
+    bool none() const { return removed == 0 && added == 0; }
+};
+
+LineChange changeOf(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    LineChange c;
+    while (c.same < before.size() && c.same < after.size() && before[c.same] == after[c.same]) ++c.same;
+    while (c.tail < before.size() - c.same && c.tail < after.size() - c.same &&
+           before[before.size() - 1 - c.tail] == after[after.size() - 1 - c.tail])
+        ++c.tail;
+    c.removed = before.size() - c.same - c.tail;
+    c.added = after.size() - c.same - c.tail;
+    return c;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -91,36 +118,58 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int op = 0; op < ops && in.remaining_bytes() > 0; ++op) {
         const std::string section = sectionName(in);
         const std::string key = keyName(in);
-        if (in.ConsumeBool()) {
+        switch (in.ConsumeIntegralInRange(0, 4)) {
+        case 0: {
             // Any names and default: at most 254 characters come back.
             const std::string anySection = in.ConsumeRandomLengthString(20);
             const std::string anyKey = in.ConsumeRandomLengthString(20);
             const std::string def = in.ConsumeRandomLengthString(300);
             const std::string got = ini.readString(anySection, anyKey, def);
             fuzzCheck(codePoints(got) <= IniFile::kMaxValueLength, "read longer than 254 characters");
-            continue;
+            break;
         }
-        const std::string value = withoutBreaks(in.ConsumeRandomLengthString(300));
-        const std::vector<std::string> before = linesOf(path);
-        fuzzCheck(ini.writeString(section, key, value), "write failed");
-        const std::vector<std::string> after = linesOf(path);
-        fuzzCheck(ini.readString(section, key, "\x01") == limited(trimmed(value)), "read after write differs");
-
-        // Every line but the key's own is as it was: one line replaced, one inserted, or the
-        // section and the key appended.
-        size_t same = 0;
-        while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
-        size_t tail = 0;
-        while (tail < before.size() - same && tail < after.size() - same &&
-               before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-            ++tail;
-        const size_t removed = before.size() - same - tail;
-        const size_t added = after.size() - same - tail;
-        const bool replaced = removed == 1 && added == 1;
-        const bool inserted = removed == 0 && added == 1;
-        const bool appended = removed == 0 && added == 2 && tail == 0;
-        fuzzCheck(removed == 0 && added == 0 ? true : replaced || inserted || appended,
-                  "a line other than the key's changed");
+        case 1: {
+            const std::string value = withoutBreaks(in.ConsumeRandomLengthString(300));
+            const std::vector<std::string> before = linesOf(path);
+            fuzzCheck(ini.writeString(section, key, value), "write failed");
+            fuzzCheck(ini.readString(section, key, "\x01") == limited(trimmed(value)), "read after write differs");
+            fuzzCheck(ini.value(section, key) == trimmed(value), "whole value after write differs");
+            // One line replaced, one inserted, or the section and the key appended.
+            const LineChange c = changeOf(before, linesOf(path));
+            const bool replaced = c.removed == 1 && c.added == 1;
+            const bool inserted = c.removed == 0 && c.added == 1;
+            const bool appended = c.removed == 0 && c.added == 2 && c.tail == 0;
+            fuzzCheck(c.none() || replaced || inserted || appended, "a line other than the key's changed");
+            break;
+        }
+        case 2: {
+            const std::string before = contentsOf(path);
+            const std::vector<std::string> beforeLines = linesOf(path);
+            const bool was = ini.value(section, key).has_value();
+            ini.removeKey(section, key);
+            const LineChange c = changeOf(beforeLines, linesOf(path));
+            fuzzCheck(c.added == 0 && c.removed == (was ? 1u : 0u), "a deleted key took other lines");
+            if (!was) fuzzCheck(contentsOf(path) == before, "deleting a missing key rewrote the file");
+            break;
+        }
+        case 3: {
+            const std::vector<std::string> beforeLines = linesOf(path);
+            ini.removeSection(section);
+            const std::vector<std::string> afterLines = linesOf(path);
+            const LineChange c = changeOf(beforeLines, afterLines);
+            fuzzCheck(c.added == 0, "deleting a section added lines");
+            if (c.removed > 0)
+                fuzzCheck(trimmed(beforeLines[c.same]).rfind('[', 0) == 0, "a deletion began inside a section");
+            break;
+        }
+        default: {
+            for (const std::string& name : ini.sectionNames()) {
+                for (const std::string& k : ini.keyNames(name))
+                    fuzzCheck(ini.value(name, k).has_value() || k.empty(), "a listed key has no value");
+            }
+            break;
+        }
+        }
     }
     return 0;
 }
