@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/AppPaths.h"
@@ -11,12 +12,12 @@
 #include "platform/PrintService.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
+#include "shared/core/RuntimeError.h"
 
 const char* const kReportSaveFilter = "HTML Files|*.htm; *.html";
 
 namespace {
 constexpr int kFileNotFound = 53;
-constexpr int kPathFileAccessError = 75;
 constexpr int kPathNotFound = 76;
 constexpr int kPrinterError = 482;
 
@@ -130,10 +131,6 @@ void ReportView::save() {
     const std::optional<std::string> target = askSaveName();
     if (!target) return;
     if (writeTextFile(*target, reportHtml_)) return;
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(*target).parent_path();
-    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-        showAdministratorError(kPathNotFound, "Path not found");
-    else
-        showAdministratorError(kPathFileAccessError, "Path/File access error");
+    const FileError error = fileErrorOf(errno);
+    showAdministratorError(error.number, error.description);
 }

@@ -1,10 +1,12 @@
 #include "shared/core/ReportWriter.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
 #include "shared/core/AtomicFile.h"
 #include "shared/core/MessageService.h"
+#include "shared/core/RuntimeError.h"
 
 namespace {
 
@@ -97,8 +99,9 @@ ReportFile writeReportFile(const std::string& templatePath, const std::string& o
     std::string text;
     for (const auto& line : output) text += line + "\r\n";
     if (!writeFileReplacing(outputPath, text)) {
-        result.errorNumber = 75;
-        result.errorDescription = "Path/File access error";
+        const FileError error = fileErrorOf(errno);
+        result.errorNumber = error.number;
+        result.errorDescription = error.description;
         return result;
     }
     for (const auto& line : output) result.html += line;

@@ -69,6 +69,7 @@ QString partToFullDisk(const QString& folder, const QString& name) {
 
 const std::pair<int, std::string> kPathNotFound{76, "Path not found"};
 const std::pair<int, std::string> kAccessError{75, "Path/File access error"};
+const std::pair<int, std::string> kDiskFull{61, "Disk full"};
 
 const std::vector<Fault>& faults() {
     static const std::vector<Fault> table{
@@ -78,9 +79,9 @@ const std::vector<Fault>& faults() {
          "Error 76\r\n\r\nPath not found\r\n"},
         {"ReadOnlyAsAPartFolder", partFolder, false, kAccessError, kAccessError, "(75, Path/File access error)",
          std::nullopt},
-        {"DiskFullThroughAPartLink", partToFullDisk, false, kAccessError, kAccessError, "(61, Disk full)",
+        {"DiskFullThroughAPartLink", partToFullDisk, false, kDiskFull, kDiskFull, "(61, Disk full)",
          std::nullopt},
-        {"DiskFullBySizeLimit", same, true, kAccessError, kAccessError, "(61, Disk full)",
+        {"DiskFullBySizeLimit", same, true, kDiskFull, kDiskFull, "(61, Disk full)",
          "Error 61\r\n\r\nDisk full\r\n"},
     };
     return table;

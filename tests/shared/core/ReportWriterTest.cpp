@@ -184,7 +184,8 @@ TEST_F(ReportFolder, AWriteThatRunsOutOfRoomLeavesTheFileItWouldReplace) {
     } cases[] = {
         {"a report", [&](const std::string& path) {
              const ReportFile r = writeReportFile((dir_ / "t.txt").string(), path, contentWith({{"^a^", longer}}));
-             EXPECT_EQ(r.errorNumber, 75);
+             EXPECT_EQ(r.errorNumber, 61);
+             EXPECT_EQ(r.errorDescription, "Disk full");
              return r.written;
          }},
         {"a saved copy", [&](const std::string& path) { return writeTextFile(path, longer); }},
