@@ -52,6 +52,9 @@ void openPublishedTierExample(QRadioButton* method) {
 struct Case {
     const char* disclosed;
     const char* resultCell;
+    const char* rate = "5";
+    double interest = 51.27;
+    double apy = 5.13;
 };
 }  // namespace
 
@@ -59,6 +62,10 @@ TEST_F(AppFrame, RegularDailyAccountFromTheMainMenuToTheReport) {
     const Case cases[] = {
         {"5.10", "<TD><Font Color=\"#000000\">OK</TD>"},
         {"5.00", "APY VIOLATION"},
+        // 1.05 against 1.00 or 1.10 is exactly 0.05 apart, though not in binary.
+        {"1.00", "<TD><Font Color=\"#000000\">OK</TD>", "1.0445", 10.50, 1.05},
+        {"1.10", "<TD><Font Color=\"#000000\">OK</TD>", "1.0445", 10.50, 1.05},
+        {"0.99", "<TD><Font Color=\"#FF0000\">APY VIOLATION</TD>", "1.0445", 10.50, 1.05},
     };
     for (const Case& c : cases) {
         reset();
@@ -78,20 +85,23 @@ TEST_F(AppFrame, RegularDailyAccountFromTheMainMenuToTheReport) {
         EXPECT_EQ(entry.txtDailyRateFactor->text(), "1/365");
         typeInto(entry.txtDiscAPY, c.disclosed);
         typeInto(entry.txtBal, "1000");
-        typeInto(entry.txtIntRateA, "5");
+        typeInto(entry.txtIntRateA, c.rate);
         typeInto(entry.txtTerm, "365");
         pressButton(entry.cmdNext);
 
         EXPECT_TRUE(recordedMessages().messages.empty())
             << (recordedMessages().messages.empty() ? "" : recordedMessages().messages[0].prompt);
         ASSERT_TRUE(frmDisplayResultsweb().isVisible()) << c.disclosed;
-        EXPECT_EQ(ModMain().CalcResults.gTotInterest, 51.27);
-        EXPECT_EQ(ModMain().CalcResults.gCalcAPY, 5.13);
+        EXPECT_EQ(ModMain().CalcResults.gTotInterest, c.interest);
+        EXPECT_EQ(ModMain().CalcResults.gCalcAPY, c.apy);
 
         const QString html = reportFile();
-        const QString row = QString("<TR align=center><TD>1</TD><TD>$1,000.00</TD><TD>5%</TD><TD>365</TD>"
-                                    "<TD>$51.27</TD><TD>%1%</TD><TD>5.13%</TD>")
-                                .arg(c.disclosed);
+        const QString row = QString("<TR align=center><TD>1</TD><TD>$1,000.00</TD><TD>%1%</TD><TD>365</TD>"
+                                    "<TD>$%2</TD><TD>%3%</TD><TD>%4%</TD>")
+                                .arg(c.rate)
+                                .arg(c.interest, 0, 'f', 2)
+                                .arg(c.disclosed)
+                                .arg(c.apy, 0, 'f', 2);
         EXPECT_TRUE(html.contains(row)) << html.toStdString();
         EXPECT_TRUE(html.contains(c.resultCell)) << c.disclosed;
         EXPECT_TRUE(html.contains("A &amp; B Savings"));

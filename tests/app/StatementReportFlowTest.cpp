@@ -301,3 +301,41 @@ TEST_F(StatementReportFlow, TenDaysFromTheirDatesThroughPrintSummaryDetailAndBac
     EXPECT_TRUE(holdsLine(dataFile("Interest_Report.html"), passHeading("Collected")));
     EXPECT_EQ(ended, 0);
 }
+
+TEST_F(StatementReportFlow, AnAPYEarnedExactlyFiveHundredthsFromTheDisclosedOneIsWithinTolerance) {
+    auto& u = openCalculator();
+    clickOn(u.optADB);
+    typeInto(u.txtMinADB, "0");
+    typeInto(u.txtMinDBal, "0");
+    typeInto(u.txtIntRate, "7.75");
+    clickOn(u.optLColl_Yes);
+    typeInto(u.txtLedgerdays, "30");
+    typeInto(u.txtADBLedgerBalance, "5000.00");
+    typeInto(u.txtIntAmt, "31.92");
+
+    // 8.05 against 8.00 or 8.10 is exactly 0.05 apart, though not in binary; each disclosed
+    // APY from Back on the summary.
+    const struct {
+        const char* disclosed;
+        const char* resultCell;
+    } cases[] = {
+        {"8.00", "<TD><Font Color=\"#000000\">OK</TD>"},
+        {"8.10", "<TD><Font Color=\"#000000\">OK</TD>"},
+        {"7.99", "<TD><b><Font Color=\"#FF0000\">APY VIOLATION</b></TD>"},
+    };
+    for (const auto& c : cases) {
+        if (frmDisplayResultsStatement().isVisible()) backToCalculator();
+        typeInto(u.txtDClApy, c.disclosed);
+        calculate();
+        ASSERT_TRUE(recordedMessages().messages.empty()) << firstMessage();
+        EXPECT_EQ(ModMain().CalcResults.gCalcAPY, 8.05);
+        const QString report = dataFile("Periodic_Statement_Report.html");
+        EXPECT_TRUE(holdsLine(report, QString("<TR align=center><TD>7.75%</TD><TD>0</TD><TD>$31.92</TD><TD>%1%</TD>"
+                                              "<TD>8.05%</TD>%2")
+                                          .arg(c.disclosed, c.resultCell)))
+            << report.toStdString();
+        EXPECT_TRUE(holdsLine(report, "<TR align=center><TD>30</TD><TD>$5,000.00</TD><TD>&nbsp;</TD><TD>&nbsp;</TD>"))
+            << report.toStdString();
+    }
+    EXPECT_EQ(ended, 0);
+}

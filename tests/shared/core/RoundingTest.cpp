@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "shared/core/ModMain.h"
 #include "shared/core/Rounding.h"
 #include "shared/core/RuntimeError.h"
+#include "shared/core/TextRules.h"
 
 namespace {
 
@@ -102,29 +106,55 @@ struct ToleranceCase {
     const char* expected;
 };
 
-// The difference is the double difference, not the decimal one: 5.05 - 5.00 is
-// 0.04999999999999982, 1.05 - 1.00 is 0.050000000000000044, 8.05 - 8.00 is
-// 0.05000000000000071, 2.85 - 2.80 is 0.050000000000000266, 2.80 - 2.75 is 0.04999999999999982.
+// Judged on the decimal figures, whatever their doubles' difference: 5.05 - 5.00 is
+// 0.04999999999999982 in binary, 1.05 - 1.00 is 0.050000000000000044, 8.05 - 8.00 is
+// 0.05000000000000071, 2.85 - 2.80 is 0.050000000000000266.
 const ToleranceCase kToleranceCases[] = {
     {5.00, 5.05, "OK"},
-    {1.00, 1.05, "APY VIOLATION"},
-    {8.00, 8.05, "APY VIOLATION"},
-    {2.80, 2.85, "APY VIOLATION"},
+    {1.00, 1.05, "OK"},
+    {8.00, 8.05, "OK"},
+    {2.80, 2.85, "OK"},
     {2.80, 2.75, "OK"},
     {5.00, 5.06, "APY VIOLATION"},
     {5.05, 5.00, "OK"},
-    {1.05, 1.00, "APY VIOLATION"},
+    {1.05, 1.00, "OK"},
     {5.00, 5.00, "OK"},
     {0.0, 0.05, "OK"},
     {0.0, -0.05, "OK"},
-    {0.0, std::nextafter(0.05, 1.0), "APY VIOLATION"},
+    {-0.0, 0.05, "OK"},
+    {-0.02, 0.03, "OK"},
+    {-0.03, 0.03, "APY VIOLATION"},
     {4.25, 4.29, "OK"},
     {4.25, 4.19, "APY VIOLATION"},
+    // More decimals than cents count as they are.
+    {5.00, 5.051, "APY VIOLATION"},
+    {5.00, 5.0500000001, "APY VIOLATION"},
+    {5.00, 5.0499999999, "OK"},
+    {5.051, 5.001, "OK"},
+    {-5.0500000001, -5.00, "APY VIOLATION"},
+    {0.0, 0.050000000000001, "APY VIOLATION"},
+    {0.25, 0.3000000000001, "APY VIOLATION"},
+    // A binary tail beyond the 15th significant digit is not a decimal figure.
+    {0.0, std::nextafter(0.05, 1.0), "OK"},
+    {0.25, 0.1 + 0.2, "OK"},
+    {8.00, std::nextafter(8.05, 9.0), "OK"},
+    // Magnitudes far from an APY's: the difference is still the decimal one.
+    {123456789012.3, 123456789012.35, "OK"},
+    {123456789012.3, 123456789012.36, "APY VIOLATION"},
+    {1e300, 1e300, "OK"},
+    {1e300, -1e300, "APY VIOLATION"},
+    {1e-300, 0.05, "OK"},
+    {-1e-300, 0.05, "APY VIOLATION"},
+    {0.03, 1e-300, "OK"},
+    // No number is within the tolerance of something that is not one.
+    {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), "APY VIOLATION"},
+    {5.00, std::numeric_limits<double>::quiet_NaN(), "APY VIOLATION"},
+    {-std::numeric_limits<double>::infinity(), 5.00, "APY VIOLATION"},
 };
 
 class CheckApyToleranceCases : public testing::TestWithParam<ToleranceCase> {};
 
-TEST_P(CheckApyToleranceCases, ComparesTheUnroundedDifference) {
+TEST_P(CheckApyToleranceCases, JudgesTheDecimalDifference) {
     const ToleranceCase& c = GetParam();
     ModMain().CalcResults.gToleranceResult = "stale";
     Check_APY_Tolerance(c.disclosed, c.calculated);
@@ -133,5 +163,47 @@ TEST_P(CheckApyToleranceCases, ComparesTheUnroundedDifference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckApyTolerance, CheckApyToleranceCases, testing::ValuesIn(kToleranceCases));
+
+// The text of a whole number of hundredths as a disclosed APY box holds it: "-0.05", "12.30".
+std::string centsText(int hundredths) {
+    const int magnitude = std::abs(hundredths);
+    const std::string whole = std::to_string(magnitude / 100);
+    const std::string cents = std::to_string(100 + magnitude % 100).substr(1);
+    return (hundredths < 0 ? "-" : "") + whole + "." + cents;
+}
+
+// A calculated APY of that many hundredths: a value off the cent by a binary tail, rounded to
+// cents as every calculation rounds its APY.
+double calculatedAPY(int hundredths) {
+    double apy = hundredths * 0.01 + 1e-9;
+    return Round_Value(apy, 2);
+}
+
+TEST(CheckApyTolerance, EveryPairOfCentFiguresIsJudgedOnItsCents) {
+    struct {
+        int apart;  // hundredths
+        const char* expected;
+    } rows[] = {{0, "OK"}, {4, "OK"}, {5, "OK"}, {6, "APY VIOLATION"}};
+    constexpr int kLowest = -2000;  // -20.00
+    constexpr int kHighest = 9999;  // 99.99
+    for (const auto& row : rows) {
+        std::vector<std::string> wrong;
+        for (int low = kLowest; low + row.apart <= kHighest; ++low) {
+            const int high = low + row.apart;
+            // Both orders, each with the disclosed APY from its box and the calculated one
+            // from a calculation.
+            const std::pair<int, int> pairs[] = {{low, high}, {high, low}};
+            for (const auto& [disclosed, calculated] : pairs) {
+                const std::string text = centsText(disclosed);
+                ModMain().CalcResults.gToleranceResult = "stale";
+                Check_APY_Tolerance(numericValue(text), calculatedAPY(calculated));
+                if (ModMain().CalcResults.gToleranceResult != row.expected)
+                    wrong.push_back(text + " vs " + centsText(calculated));
+            }
+        }
+        EXPECT_TRUE(wrong.empty()) << row.apart << " hundredths apart should be " << row.expected << ", not for "
+                                   << wrong.size() << " pairs, first " << wrong.front();
+    }
+}
 
 }  // namespace
