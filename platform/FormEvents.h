@@ -83,7 +83,8 @@ private:
     bool pendingActivationHolds() const;
     // True when an ActivationHold takes the form's activation (and notes it when queued).
     bool activationHeld(Form* form);
-    // After our activation: a window with no control holding the focus gives it to its first.
+    // After every Form_Activate: a window with no control holding the focus (none, or one
+    // disabled or hidden since) gives it to its first enabled control in tab order.
     void focusFirstControlIfNone(Form* form);
 
     QPointer<Form> active_;
