@@ -1,6 +1,8 @@
 // The statement wing under the keyboard alone: an option's access key takes the focus there, a
 // focused option is the selected one, and a window shown again has a control that takes the keys.
-#include <QMenu>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "disclosures/frmAcctTieredAB.h"
 #include "tests/statements/DailyWindowFixture.h"
