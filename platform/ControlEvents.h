@@ -17,6 +17,9 @@
 //    Shift+Tab enter it at its selected option (at its first enabled, shown one when none is
 //    selected) and leave it without visiting the others; the arrow keys move the focus to the
 //    next or previous option of the group, round the end, and select it (its click runs).
+//    An option that gets the focus, however it came (Tab, an arrow, the mouse, its access key,
+//    a letter it shares with another control, code), is selected: its GotFocus, then its click.
+//    An option's access key moves the focus to it first, so the next Tab goes on from there.
 //  - onClick(check box): runs when its value changes, by the user or from code.
 //  - onClick(menu item): the item was chosen (menu or shortcut). A checkable item has already
 //    toggled its tick when the handler runs.

@@ -191,6 +191,7 @@ void Form::finishUnload() {
 
 void Form::show() {
     if (isProgramEnding()) return;
+    FormEvents::instance().showingHidden(this);
     ensureLoaded();
     if (!isLoaded() || !window_) return;
     shownSerial_ = ++showCount();
@@ -202,6 +203,7 @@ void Form::show() {
 
 void Form::showModal() {
     if (isProgramEnding()) return;
+    FormEvents::instance().showingHidden(this);
     ensureLoaded();
     if (!isLoaded() || !window_ || modalLoop_) return;
     const QPointer<Form> below = FormEvents::instance().active();

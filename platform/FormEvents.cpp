@@ -109,6 +109,14 @@ QRadioButton* entryOption(const QObject* group, QWidget* window) {
     return options.empty() ? nullptr : options.front();
 }
 
+// An option that has the focus is the selected one of its group, however the focus came; its
+// click runs after its GotFocus. A GotFocus handler that sent the focus on leaves it as it is.
+void selectFocusedOption(QWidget* widget) {
+    auto* option = qobject_cast<QRadioButton*>(widget);
+    if (!option || !optionGroupOf(option) || option->isChecked() || !option->hasFocus()) return;
+    if (FormEvents::handlersEnabled(option)) option->setChecked(true);
+}
+
 // The control Tab (or Shift+Tab) moves to from the one with the focus: an option group is one
 // stop, entered at its entry option. nullptr when there is no other.
 QWidget* nextTabStop(QWidget* from, bool forward) {
@@ -220,6 +228,7 @@ void FormEvents::activate(Form* form) {
     runEventHandler([target] {
         if (target && target->handlesEvents()) target->Form_Activate();
     });
+    focusFirstControlIfNone(target);
 }
 
 
@@ -244,6 +253,7 @@ void FormEvents::releaseActivations(Form* form) {
         runEventHandler([target] {
             if (target && target->handlesEvents()) target->Form_Activate();
         });
+        focusFirstControlIfNone(target);
     });
 }
 
@@ -276,6 +286,20 @@ void FormEvents::forget(Form* form) {
     if (pending_ == form) pending_ = nullptr;
 }
 
+void FormEvents::showingHidden(Form* form) {
+    if (!form->isLoaded() || !form->window_ || form->window_->isVisible()) return;
+    // Silent in a hidden window; a control still holding the application's focus keeps it.
+    if (QWidget* focus = form->window_->focusWidget(); focus && !focus->hasFocus()) focus->clearFocus();
+}
+
+void FormEvents::focusFirstControlIfNone(Form* form) {
+    if (!form || !form->handlesEvents() || !form->isVisible() || isProgramEnding()) return;
+    QWidget* window = form->window_;
+    QWidget* focus = window->focusWidget();
+    if (focus && focus != window && focus->isEnabled() && focus->isVisibleTo(window)) return;
+    if (QWidget* first = nextTabStop(window, true)) first->setFocus(Qt::OtherFocusReason);
+}
+
 void FormEvents::focusIn(QWidget* widget, Qt::FocusReason reason) {
     if (!handlersEnabled(widget) || isMenu(widget)) return;
     Form* form = Form::of(widget);
@@ -292,6 +316,7 @@ void FormEvents::focusIn(QWidget* widget, Qt::FocusReason reason) {
     // The focus moved while the window was inactive: the control left hears of it now.
     if (previous) runFocusHandler(previous, false);
     runFocusHandler(widget, true);
+    selectFocusedOption(widget);
 }
 
 void FormEvents::focusOut(QWidget* widget, Qt::FocusReason reason) {
@@ -395,10 +420,8 @@ bool FormEvents::arrowInOptionGroup(QWidget* widget, const QKeyEvent& event) {
     if (at == options.end() || options.size() < 2) return true;
     const auto index = static_cast<size_t>(at - options.begin());
     QRadioButton* next = options[(index + (forward ? 1 : options.size() - 1)) % options.size()];
-    // The focus moves first (the option left hears of it), then the option is selected.
-    const QPointer<QRadioButton> target(next);
+    // The focus moves (the option left hears of it) and the focus selects the option.
     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (target && target->hasFocus() && handlersEnabled(target)) target->setChecked(true);
     return true;
 }
 
@@ -424,7 +447,10 @@ bool FormEvents::shortcutOverride(QWidget* widget, QKeyEvent* event) {
 bool FormEvents::accessKey(QAbstractButton* button) {
     if (!Form::of(button) || !handlersEnabled(button)) return false;
     const QPointer<QAbstractButton> target(button);
-    if (button->focusPolicy() & Qt::TabFocus) button->setFocus(Qt::ShortcutFocusReason);
+    // Qt keeps the Tab flag on one option of a group only; every option takes the focus.
+    const bool takesFocus = optionGroupOf(button) ? button->focusPolicy() != Qt::NoFocus
+                                                  : (button->focusPolicy() & Qt::TabFocus) != 0;
+    if (takesFocus) button->setFocus(Qt::ShortcutFocusReason);
     if (target && target->isEnabled() && handlersEnabled(target)) target->click();
     return true;
 }

@@ -55,6 +55,9 @@ public:
     void returnFromModal(Form* below);
     // The form hid or unloaded.
     void forget(Form* form);
+    // A loaded, hidden form is about to be shown: the control that had the focus when it hid
+    // holds it no more, so that the focus goes where the showing puts it, else to its first control.
+    void showingHidden(Form* form);
     Form* active() const { return active_; }
     // ActivationHold (Form.h): the form's activations are held until the matching release.
     void holdActivations(Form* form, bool queued);
@@ -80,6 +83,9 @@ private:
     bool pendingActivationHolds() const;
     // True when an ActivationHold takes the form's activation (and notes it when queued).
     bool activationHeld(Form* form);
+    // After every Form_Activate: a window with no control holding the focus (none, or one
+    // disabled or hidden since) gives it to its first enabled control in tab order.
+    void focusFirstControlIfNone(Form* form);
 
     QPointer<Form> active_;
     QPointer<Form> pending_;  // shown by our code, not yet activated by the desktop

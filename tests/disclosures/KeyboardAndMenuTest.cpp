@@ -66,6 +66,33 @@ TEST_F(SelectionWindowKeys, AnArrowKeySelectsTheNextOptionAndRunsItsClick) {
     EXPECT_EQ(u.lblDailyCompounding->text(), "Number Of Days Between Compounding       :");
 }
 
+// Each access key takes the focus to its option and selects it, also the second in a group
+// whose Tab flag the first one took; the next Tab goes on from there.
+TEST_F(SelectionWindowKeys, AnOptionsAccessKeyTakesTheFocusToItsOption) {
+    auto& u = open();
+    focusOn(u.txtName);
+    const struct {
+        Qt::Key key;
+        const char* letter;
+        QRadioButton* option;
+    } steps[] = {
+        {Qt::Key_H, "h", u.optICMonths},
+        {Qt::Key_D, "d", u.optICDays},
+        {Qt::Key_S, "s", u.OptRIDays},
+        {Qt::Key_Q, "q", u.optRINotReq},
+    };
+    for (const auto& step : steps) {
+        const std::string name = step.option->objectName().toStdString();
+        pressKey(u.txtName, step.key, Qt::AltModifier, step.letter);
+        EXPECT_EQ(focusName(), name);
+        EXPECT_TRUE(step.option->isChecked()) << name;
+    }
+    EXPECT_EQ(u.lblDailyCompounding->text(), "Number Of Days Between Compounding       :");
+    ASSERT_TRUE(u.optRegNoDisc->isChecked());
+    pressTab(u.optRINotReq);
+    EXPECT_EQ(focusName(), "optRegNoDisc");
+}
+
 class DataEntryKeys : public DataEntryWindow {
 protected:
     static void open(Compounding comp, Withdrawals wd = Withdrawals::None) {

@@ -72,6 +72,7 @@ class FocusEvents : public ShownForm {};
 class FormActivate : public ShownForm {};
 class KeyEvents : public ShownForm {};
 class RunTimeErrors : public ShownForm {};
+class FormShow : public ShownForm {};
 
 TEST_F(OptionButtons, ClickRunsOnlyWhenTheOptionBecomesSelected) {
     struct Step {
@@ -218,6 +219,86 @@ TEST_F(OptionGroups, AnArrowWhoseMoveTheLeaveHandlerUndoesSelectsNothing) {
     EXPECT_EQ(form.takeEvents(), (Events{"optTwo_LostFocus", "optTwo_GotFocus"}));
     EXPECT_EQ(focusName(), "optTwo");
     EXPECT_TRUE(ui().optTwo->isChecked());
+}
+
+TEST_F(OptionGroups, AnOptionsAccessKeyMovesTheFocusToItAndTabGoesOnFromThere) {
+    const struct {
+        const char* from;
+        Events events;  // of the access key
+    } cases[] = {
+        {"txtA", {"txtA_LostFocus", "optTwo_GotFocus", "optTwo_Click"}},
+        {"cmdGo", {"optTwo_GotFocus", "optTwo_Click"}},
+        {"optOne", {"optTwo_GotFocus", "optTwo_Click"}},  // another option of its group
+    };
+    for (const auto& c : cases) {
+        // The group has been visited before, so its selected option holds the group's Tab flag.
+        setOptionValue(ui().optOne, true);
+        ui().optOne->setFocus();
+        childNamed<QWidget>(form.window(), c.from)->setFocus();
+        processEvents();
+        form.takeEvents();
+        pressKey(form.window(), Qt::Key_W, Qt::AltModifier, "w");
+        EXPECT_EQ(form.takeEvents(), c.events) << c.from;
+        EXPECT_EQ(focusName(), "optTwo") << c.from;
+        EXPECT_TRUE(ui().optTwo->isChecked()) << c.from;
+        pressTab(form.window());
+        EXPECT_EQ(focusName(), "cmdGo") << c.from;
+        EXPECT_EQ(form.takeEvents(), (Events{"optTwo_LostFocus", "cmdGo_GotFocus"})) << c.from;
+    }
+}
+
+TEST_F(OptionGroups, AnOptionThatGetsTheFocusIsTheSelectedOne) {
+    const struct {
+        const char* how;
+        std::function<void(TinyControls&)> arrange;  // on a fresh form, the focus in txtB
+        std::function<void(TinyControls&)> act;
+        const char* focused;
+        Events events;
+    } cases[] = {
+        {"from code", [](TinyControls& ui) { setOptionValue(ui.optOne, true); },
+         [](TinyControls& ui) { ui.optThree->setFocus(); }, "optThree", {"txtB_LostFocus", "optThree_Click"}},
+        {"from code, to another of the group", [](TinyControls& ui) {
+             setOptionValue(ui.optOne, true);
+             ui.optOne->setFocus();
+         }, [](TinyControls& ui) { ui.optTwo->setFocus(); }, "optTwo", {"optTwo_GotFocus", "optTwo_Click"}},
+        {"Tab into a group with none selected", [](TinyControls&) {}, [](TinyControls& ui) { pressTab(ui.txtB); },
+         "optOne", {"txtB_LostFocus", "optOne_Click"}},
+        {"Shift+Tab into a group with none selected", [](TinyControls& ui) { ui.cmdGo->setFocus(); },
+         [](TinyControls& ui) { pressTab(ui.cmdGo, true); }, "optOne", {"optOne_Click"}},
+        {"a click", [](TinyControls&) {}, [](TinyControls& ui) { clickOn(ui.optTwo, kOnIndicator); }, "optTwo",
+         {"txtB_LostFocus", "optTwo_GotFocus", "optTwo_Click"}},
+    };
+    for (const auto& c : cases) {
+        form.unload();
+        showAndActivate(form);
+        ui().txtB->setFocus();
+        c.arrange(ui());
+        processEvents();
+        form.takeEvents();
+        c.act(ui());
+        processEvents();
+        EXPECT_EQ(focusName(), c.focused) << c.how;
+        EXPECT_TRUE(childNamed<QRadioButton>(form.window(), c.focused)->isChecked()) << c.how;
+        EXPECT_EQ(form.takeEvents(), c.events) << c.how;
+    }
+}
+
+TEST_F(OptionGroups, ALetterTwoOptionsShareMovesTheFocusBetweenThemAndSelectsTheOneFocused) {
+    setOptionValue(ui().optOne, true);
+    setOptionValue(ui().optBlue, true);
+    form.takeEvents();
+    pressKey(form.window(), Qt::Key_R, Qt::AltModifier, "r");
+    const std::string first = focusName();
+    ASSERT_TRUE(first == "optThree" || first == "optRed") << first;
+    const std::string second = first == "optThree" ? "optRed" : "optThree";
+    EXPECT_TRUE(childNamed<QRadioButton>(form.window(), QString::fromStdString(first))->isChecked());
+    EXPECT_EQ(containing(form.takeEvents(), "_Click"), (Events{first + "_Click"}));
+
+    pressKey(form.window(), Qt::Key_R, Qt::AltModifier, "r");
+    EXPECT_EQ(focusName(), second);
+    EXPECT_TRUE(ui().optThree->isChecked());
+    EXPECT_TRUE(ui().optRed->isChecked());
+    EXPECT_EQ(containing(form.takeEvents(), "_Click"), (Events{second + "_Click"}));
 }
 
 // ---- menus ----
@@ -440,6 +521,70 @@ TEST_F(FormActivate, RunsForTheWindowBelowBeforeAModalFormReturns) {
     EXPECT_EQ(containing(form.takeEvents(), "Activate"), (Events{"frmTiny Form_Activate"}));
     EXPECT_TRUE(waitForActiveWindow(form.window()));
     EXPECT_TRUE(containing(form.takeEvents(), "Activate").empty());
+}
+
+TEST_F(FormShow, AWindowShownAgainGivesTheFocusToItsFirstControlUnlessTheShowingPutsItElsewhere) {
+    const struct {
+        const char* what;
+        std::function<void(TinyForm&)> whileHidden;
+        std::function<void(TinyForm&)> afterShow;  // the code that showed it goes on
+        const char* focus;
+        Events gotFocus;
+    } cases[] = {
+        {"nothing puts it: the first control", [](TinyForm&) {}, [](TinyForm&) {}, "txtA", {"txtA_GotFocus"}},
+        {"the first control disabled: the next", [](TinyForm& f) { f.ui().txtA->setEnabled(false); },
+         [](TinyForm&) {}, "txtB", {"txtB_GotFocus"}},
+        {"an option group first: its selected option", [](TinyForm& f) {
+             f.ui().txtA->setEnabled(false);
+             f.ui().txtB->setEnabled(false);
+             setOptionValue(f.ui().optTwo, true);
+         }, [](TinyForm&) {}, "optTwo", {"optTwo_GotFocus"}},
+        {"its activation puts it", [](TinyForm& f) { f.activateHandler = [&f] { f.ui().txtShort->setFocus(); }; },
+         [](TinyForm&) {}, "txtShort", {}},
+        {"the code showing it puts it", [](TinyForm&) {}, [](TinyForm& f) { f.ui().txtShort->setFocus(); },
+         "txtShort", {}},
+    };
+    for (const auto& c : cases) {
+        form.unload();
+        showAndActivate(form);
+        ui().cmdStop->setFocus();
+        processEvents();
+        form.hide();
+        processEvents();
+        c.whileHidden(form);
+        form.takeEvents();
+        form.show();
+        c.afterShow(form);
+        ASSERT_TRUE(waitForActiveWindow(form.window())) << c.what;
+        EXPECT_EQ(focusName(), c.focus) << c.what;
+        EXPECT_EQ(containing(form.takeEvents(), "GotFocus"), c.gotFocus) << c.what;
+        form.activateHandler = nullptr;
+    }
+}
+
+TEST_F(FormShow, AWindowBackFromAModalWindowWithoutAControlToFocusGivesItToItsFirst) {
+    ui().cmdStop->setFocus();
+    processEvents();
+    TinyForm modal("frmModal");
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(waitForActiveWindow(modal.window()));
+        ui().cmdStop->hide();  // the control that had the focus is gone when the modal window closes
+        modal.unload();
+    });
+    modal.showModal();
+    ASSERT_TRUE(waitForActiveWindow(form.window()));
+    EXPECT_EQ(focusName(), "txtA");
+
+    // One that still has its control gets it back.
+    ui().txtB->setFocus();
+    processEvents();
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(waitForActiveWindow(modal.window()));
+        modal.unload();
+    });
+    modal.showModal();
+    ASSERT_TRUE(waitForActiveWindow(form.window()));
+    EXPECT_EQ(focusName(), "txtB");
 }
 
 TEST_F(RunTimeErrors, AnErrorNoHandlerCatchesIsShownAndTheProgramGoesOn) {

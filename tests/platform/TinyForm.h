@@ -60,6 +60,7 @@ public:
     std::function<void(int16_t&, int16_t)> formKeyDown;
     std::function<void(bool&, UnloadMode)> queryUnload;
     std::function<void(bool&)> unloadHandler;
+    std::function<void()> activateHandler;
     bool previewKeys = false;
 
 protected:
@@ -87,7 +88,7 @@ protected:
         setTypingLimit(ui.txtShort, 4);
         ui.fraMore = addControl<QFrame>(client, "fraMore", 1800, 2100, 2400, 800);
         ui.optRed = addControl<QRadioButton>(ui.fraMore, "optRed", 60, 60, 1000, 300);
-        ui.optRed->setText("Red");
+        ui.optRed->setText("&Red");  // shares its letter with optThree
         ui.optBlue = addControl<QRadioButton>(ui.fraMore, "optBlue", 1200, 60, 1000, 300);
         ui.optBlue->setText("Blue");
         QMenu* file = addMenu(window, "mnuFile", "&File");
@@ -151,7 +152,10 @@ protected:
         ++loadRuns;
         log("Form_Load");
     }
-    void Form_Activate() override { log(name().toStdString() + " Form_Activate"); }
+    void Form_Activate() override {
+        log(name().toStdString() + " Form_Activate");
+        if (activateHandler) activateHandler();
+    }
     void Form_KeyDown(int16_t& keyCode, int16_t shift) override {
         log("Form_KeyDown " + std::to_string(keyCode));
         if (formKeyDown) formKeyDown(keyCode, shift);

@@ -106,13 +106,14 @@ TEST_F(Calculator, AnActivationPutsTheFocusByTheLastCompute) {
         showAgain();
         EXPECT_EQ(focusName(), c.focus);
     }
-    // With the method group disabled the focus stays where it was.
+    // With the method group disabled the activation places nothing: the window shown again
+    // gives the focus to its first enabled control, not to the one it had when it hid.
     restart();
     open(Account::Regular, Comp::None, true);
     ui().txtDClApy->setFocus();
     processEvents();
     showAgain();
-    EXPECT_EQ(focusName(), "txtDClApy");
+    EXPECT_EQ(focusName(), "txtMinADB");
 }
 
 TEST_F(Calculator, AfterAModalWindowOfAHandlerTheActivationWaitsForTheHandler) {
