@@ -1,6 +1,6 @@
 // The frames of the small modal windows: a message box, the date picker and the About box have a
 // title and a close box, no minimise or maximise button. Under X11 the window manager is also
-// told so by the window type and the frame hints (tests/app/x11_frames.sh runs these there).
+// told so by the window type and the frame hints (tests/app/x11_run.sh runs these there).
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>

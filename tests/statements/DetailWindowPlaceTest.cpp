@@ -41,7 +41,6 @@ protected:
             form = &daily();
             button = d().cmdPrint;
         } else {
-            fourLedgerDays();
             fakeDailyWindow().dataEntered = true;
             form = &frmDisplayResultsStatement();
             showAndActivate(*form);
@@ -57,16 +56,6 @@ protected:
         });
         pressButton(button);
         return frames;
-    }
-
-    static void fourLedgerDays() {
-        ModMainState& s = ModMain();
-        s.StatementValues.gInterestByDayDays = 4;
-        s.StatementValues.gPeriodStartDate = dateFromYmd(2024, 12, 27);
-        s.StatementOptions.gLedgerPass = true;
-        DailyBalancesRecord& b = s.DailyBalances;
-        for (auto* array : {&b.gLedgerDayBal, &b.gLedgerDayRate, &b.gCollectedDayBal, &b.gCollectedDayRate})
-            array->redim(3);
     }
 };
 
@@ -90,6 +79,7 @@ TEST_F(DetailWindowPlace, OpensCentredOverItsOpenerAndStaysOnTheScreen) {
         resetFormsForTests();
         const Frames f = openDetailFrom(c.opener, c.at);
         ASSERT_FALSE(f.detail.isEmpty());
+        EXPECT_TRUE(messages().empty()) << messages()[0].prompt;
         EXPECT_TRUE(area.contains(f.detail)) << "the detail window leaves the screen";
         // 11625 x 8220 twips, its frame included.
         EXPECT_EQ(f.detail.size(), QSize(775, 548));
