@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs window tests on an X display of their own, where the window manager's hints are real.
+# Runs window tests on an X display of their own, where what a window manager reads of a window
+# is set on a real X window.
 # Usage: x11_run.sh <test binary> <gtest filter>
 set -u
 binary=$1
