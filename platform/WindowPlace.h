@@ -16,7 +16,8 @@ QPoint centredOver(const QRect& owner, QSize window, const QRect& area);
 // The window's size with its frame. Until the window manager has framed it, the frame of another
 // visible window of ours stands in for its own.
 QSize outerSize(QWidget* window);
-// Moves the window so that its frame's top-left corner is at the point, framed or not yet.
+// Moves a window that has a frame so that the frame's top-left corner is at the point, whether
+// the window manager has framed it yet or not.
 void moveFrameTo(QWidget* window, QPoint at);
 // Moves the window to the middle of the owner, on the work area of the owner's screen; without
 // an owner it stays where it is.
