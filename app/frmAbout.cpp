@@ -33,8 +33,7 @@ class frmAbout& frmAbout() {
 }
 
 void frmAbout::createControls(frmAboutControls& ui, QMainWindow* window, QWidget* client) {
-    window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    useDialogFrame(window);
     setClientSizeTwips(5730, 4500);
     window->setFixedSize(window->size());
 

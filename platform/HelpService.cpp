@@ -12,10 +12,10 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
-#include <algorithm>
 
 #include "platform/AppPaths.h"
 #include "platform/Form.h"
+#include "platform/WindowPlace.h"
 
 const char* const kHelpTopicMissingText = "This help topic is not available.";
 const char* const kHelpViewerTitle = "CorvaneWin Help";
@@ -139,11 +139,8 @@ QPoint helpViewerPosition(const QRect& owner, const QSize& viewer, const QRect& 
     QPoint at;
     if (owner.right() + viewer.width() <= screen.right()) at = QPoint(owner.right() + 1, top);
     else if (owner.left() - viewer.width() >= screen.left()) at = QPoint(owner.left() - viewer.width(), top);
-    else at = owner.center() - QPoint(viewer.width() / 2, viewer.height() / 2);
-    // On the screen, its title bar first.
-    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - viewer.width())));
-    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - viewer.height())));
-    return at;
+    else return centredOver(owner, viewer, screen);
+    return keptOnScreen(at, viewer, screen);
 }
 
 void HelpService::showTopic(QWidget* owner, int contextNumber) {

@@ -1,11 +1,12 @@
 #include "shared/frmCalendar.h"
 
-#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Colors.h"
@@ -14,6 +15,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 #include "shared/FormExit.h"
 #include "shared/core/RuntimeError.h"
 #include "shared/core/WindowPlacement.h"
@@ -27,25 +29,12 @@ constexpr uint32_t k3DHighlight = 0x80000014;
 
 constexpr double kGridWidth = 2925;
 constexpr double kGridHeight = 1215;
+constexpr double kDesignWidth = 3180;
 
 bool sameMonth(DayNumber a, DayNumber b) {
     const Ymd x = ymdOf(a);
     const Ymd y = ymdOf(b);
     return x.year == y.year && x.month == y.month;
-}
-
-// The frame of a window not shown yet may be unknown; one of ours that is shown tells how large
-// it will be.
-QSize outerSize(QWidget* window) {
-    window->winId();
-    QSize size = window->frameGeometry().size();
-    if (size != window->geometry().size()) return size;
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == window || !other->isVisible()) continue;
-        const QSize frame = other->frameGeometry().size() - other->geometry().size();
-        if (!frame.isEmpty()) return size + frame;
-    }
-    return size;
 }
 
 // Beside the cursor, on the screen that holds it.
@@ -59,7 +48,7 @@ void placeBesideCursor(QWidget* window, QPoint cursor) {
         cursor.x() - area.left(), cursor.y() - area.top(), static_cast<int32_t>(pixelsToTwips(outer.width())),
         static_cast<int32_t>(pixelsToTwips(outer.height())), static_cast<int32_t>(pixelsToTwips(area.width())),
         static_cast<int32_t>(pixelsToTwips(area.height())));
-    window->move(area.left() + place.x, area.top() + place.y);
+    moveFrameTo(window, QPoint(area.left() + place.x, area.top() + place.y));
 }
 
 QLabel* addStepLabel(QWidget* client, const QString& name, double left, double width, const QString& caption,
@@ -163,11 +152,10 @@ class frmCalendar& frmCalendar() {
 }
 
 void frmCalendar::createControls(frmCalendarControls& ui, QMainWindow* window, QWidget* client) {
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    useDialogFrame(window);
     setCaption("Double click for Date");
-    setClientSizeTwips(3180, 1695);
-    window->setFixedSize(window->size());
+    setClientSizeTwips(kDesignWidth, 1695);
+    fitCaption();
 
     // The grid first: it is the only control that takes the focus.
     ui.picMonth = addControl<MonthGrid>(client, "picMonth", 120, 390, kGridWidth, kGridHeight);
@@ -211,12 +199,21 @@ bool frmCalendar::GetDate(DayNumber& date, const QString& caption) {
     if (isProgramEnding()) return false;
     const QPoint cursor = QCursor::pos();
     mCurrentDate = date;
-    if (!caption.isEmpty()) setCaption(caption);
+    if (!caption.isEmpty()) {
+        setCaption(caption);
+        fitCaption();
+    }
     showMonth();
     placeBesideCursor(window(), cursor);
     showModal();
     if (mAccepted) date = mCurrentDate;
     return mAccepted;
+}
+
+// Wider than the design where the title bar needs it; the grid and the labels keep their places.
+void frmCalendar::fitCaption() {
+    QMainWindow* top = window();
+    top->setFixedSize(std::max(twipsToPixels(kDesignWidth), titleBarWidth(caption())), top->height());
 }
 
 void frmCalendar::showMonth() {

@@ -92,6 +92,7 @@ private:
     void stepMonths(int months);
     void stepDays(int days);
     void showMonth();
+    void fitCaption();
 
     DayNumber mCurrentDate = kZeroDate;
     bool mAccepted = false;

@@ -10,6 +10,7 @@
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/HelpService.h"
+#include "platform/WindowPlace.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
 #include "shared/core/Dates.h"
@@ -76,8 +77,10 @@ void frmInterestReport::Form_Load() {
     Create_Web_Report();
     // The set-up's size is the outer one: the frame takes its share.
     QMainWindow* top = window();
-    const QSize frame = top->frameGeometry().size() - top->geometry().size();
+    const QSize frame = outerSize(top) - top->size();
     resizeWindow(QSize(twipsToPixels(11625), twipsToPixels(8220)) - frame);
+    // Over the window that opened it: the daily balance window or the summary.
+    centreOverWindow(top, Form::askingWindow());
     report.show();
 }
 

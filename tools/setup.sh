@@ -12,9 +12,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 packages=(qt6-base-dev cmake make g++ fonts-dejavu-core)
-# The tests also start the program on an X server of their own and type into it.
+# The tests also start the program on an X server of their own, type into it and read the
+# properties of its windows there.
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils)
 fi
 
 missing=()

@@ -4,12 +4,8 @@
 # Usage: display_gone.sh <CorvaneWin executable>
 set -u
 program=$1
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
+. "$(dirname "$0")/../support/xvfb.sh"
+need_tools Xvfb xdotool
 
 work=$(mktemp -d)
 xserver=
@@ -21,21 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to $1 tenths of a second for the command that follows to succeed.
-within() {
-  local tenths=$1; shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# The server picks a free display and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xserver=$!
-within 50 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work" 1024 768
 
 # A home of its own: the main menu creates its data folder in the documents folder.
 # Built with the address checker, an abnormal end leaves its windows unfreed, and the X keyboard
