@@ -25,6 +25,7 @@ std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& document) {
 // The margin inside the printable area, in the document's own units (the layout scales them to
 // the printer), as a document printed without a page size of its own gets.
 double marginUnits() { return 2 / 2.54 * qt_defaultDpiX(); }
+double marginPixels(const QPrinter& printer) { return marginUnits() * printer.logicalDpiX() / qt_defaultDpiX(); }
 
 void layOut(PrintedLayout& layout, const QPrinter& printer, double scale) {
     layout.scale = scale;
@@ -50,7 +51,7 @@ PrintedLayout printedLayout(const QTextDocument& document, QPrinter& printer) {
     // Too wide: its content at the scale that leaves the margins as they are. A table set to a
     // share of the page grows with the wider page, so measure again until it holds.
     const double printable = printer.width();
-    const double margins = 2 * marginUnits() * printer.logicalDpiX() / qt_defaultDpiX();
+    const double margins = 2 * marginPixels(printer);
     for (int pass = 0; pass < 4 && laidOutWidth(layout) > layout.page.width() + 0.5; ++pass) {
         const double content = laidOutWidth(layout) - margins / layout.scale;
         layOut(layout, printer, std::min(layout.scale, (printable - margins) / content));
@@ -66,7 +67,7 @@ PrintOutcome printDocument(const QTextDocument& document, QPrinter& printer) {
     if (!painter.isActive()) return PrintOutcome::Failed;
     const QFont numberFont(layout.document->defaultFont(), &printer);
     const int pages = layout.document->pageCount();
-    const double margin = marginUnits() * printer.logicalDpiX() / qt_defaultDpiX();
+    const double margin = marginPixels(printer);
     for (int page = 0; page < pages; ++page) {
         if (page > 0 && !printer.newPage()) return PrintOutcome::Failed;
         painter.save();
