@@ -38,7 +38,8 @@ constexpr double kShapeTop = 1800, kFirstRowTop = 1920, kRowStep = 480;
 constexpr double kBoxHeight = 315, kLabelHeight = 285, kLabelDrop = 30;
 // Column lefts: tier number, rate, "Above" (and row 1's "Up To" caption), lower limit,
 // "But Not Exceeding", upper limit. Both limit boxes are wide enough for 999999999.99 in
-// DejaVu Sans too; the lower one starts closer to "Above" so that "But Not Exceeding" keeps its room.
+// DejaVu Sans too; the lower one starts closer to "Above" so that "But Not Exceeding" keeps
+// its room.
 constexpr double kTierLeft = 1340, kRateLeft = 2675, kAboveLeft = 4200, kLowerLeft = 4950, kButNotLeft = 6520,
                  kUpperLeft = 8350;
 constexpr double kLimitWidth = 1450;

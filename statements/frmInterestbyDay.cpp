@@ -106,7 +106,8 @@ void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow*
     for (int k = 0; k < 3; ++k) {
         ui.Label3[k] = addLabel(client, arrayName("Label3", k), kDateLeft + kColumnStep * k, kHeadingTop, 1700,
                                 "Day      Balance");
-        ui.lblRate[k] = addLabel(client, arrayName("lblRate", k), kRateLeft + kColumnStep * k, kHeadingTop, kRateWidth, "Rate");
+        ui.lblRate[k] =
+            addLabel(client, arrayName("lblRate", k), kRateLeft + kColumnStep * k, kHeadingTop, kRateWidth, "Rate");
     }
     ui.Line2 = addLine(client, "Line2", 1800);
 
@@ -115,7 +116,8 @@ void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow*
         const double x = columnOffset(r), top = rowTop(r);
         ui.lblDay[r] = addLabel(client, arrayName("lblDay", r), kDateLeft + x, top, 600, QString());
         setNormalWeight(ui.lblDay[r]);
-        ui.txtDayBal[r] = addBox(client, arrayName("txtDayBal", r), kBalanceLeft + x, top, kBalanceWidth, "Daily Balance");
+        ui.txtDayBal[r] =
+            addBox(client, arrayName("txtDayBal", r), kBalanceLeft + x, top, kBalanceWidth, "Daily Balance");
         ui.txtRate[r] = addBox(client, arrayName("txtRate", r), kRateLeft + x, top, kRateWidth, "Daily Interest Rate");
         setNormalWeight(ui.txtDayBal[r]);
         setNormalWeight(ui.txtRate[r]);
