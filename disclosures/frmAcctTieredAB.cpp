@@ -37,10 +37,12 @@ constexpr double kClientWidth = 10875, kClientHeight = 7860;
 constexpr double kShapeTop = 1800, kFirstRowTop = 1920, kRowStep = 480;
 constexpr double kBoxHeight = 315, kLabelHeight = 285, kLabelDrop = 30;
 // Column lefts: tier number, rate, "Above" (and row 1's "Up To" caption), lower limit,
-// "But Not Exceeding", upper limit. The last two stand a little further right than a narrow
-// font would need, so that a lower limit of a million shows whole.
-constexpr double kTierLeft = 1340, kRateLeft = 2675, kAboveLeft = 4200, kLowerLeft = 5050, kButNotLeft = 6520,
-                 kUpperLeft = 8400;
+// "But Not Exceeding", upper limit. Both limit boxes are wide enough for 999999999.99 in
+// DejaVu Sans too; the lower one starts closer to "Above" so that "But Not Exceeding" keeps
+// its room.
+constexpr double kTierLeft = 1340, kRateLeft = 2675, kAboveLeft = 4200, kLowerLeft = 4950, kButNotLeft = 6520,
+                 kUpperLeft = 8350;
+constexpr double kLimitWidth = 1450;
 constexpr int kRows = 10;
 const char* const kLimitPattern = "######0.00";
 const char* const kKeyEntryError = "Key Entry Error";
@@ -189,7 +191,7 @@ void frmAcctTieredAB::createControls(frmAcctTieredABControls& ui, QMainWindow* w
                               i == 1 ? "Enter Interest Rate for Tier" : "Enter Interest rate or Tier");
         if (i > 1) {
             ui.lblAbove[i] = addLabel(client, arrayName("lblAbove", i), kAboveLeft, top, 800, "Above");
-            ui.TxtAbove[i] = addBox(client, arrayName("TxtAbove", i), kLowerLeft, top, 1400, QString());
+            ui.TxtAbove[i] = addBox(client, arrayName("TxtAbove", i), kLowerLeft, top, kLimitWidth, QString());
             ui.TxtAbove[i]->setReadOnly(true);
             ui.lblAbove[i]->hide();
             ui.TxtAbove[i]->hide();
@@ -198,7 +200,7 @@ void frmAcctTieredAB::createControls(frmAcctTieredABControls& ui, QMainWindow* w
             ui.lbl_bne[i] = addLabel(client, arrayName("lbl_bne", i), kButNotLeft, top, 1800, "But Not Exceeding");
             ui.lbl_bne[i]->hide();
         }
-        if (i < kRows) ui.txt_bne[i] = addBox(client, arrayName("txt_bne", i), kUpperLeft, top, 1300,
+        if (i < kRows) ui.txt_bne[i] = addBox(client, arrayName("txt_bne", i), kUpperLeft, top, kLimitWidth,
                                               "Enter upper balance level");
         if (i > 1) {
             ui.lblT[i]->hide();

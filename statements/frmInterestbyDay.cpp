@@ -22,7 +22,10 @@
 namespace {
 
 constexpr double kClientWidth = 10875, kClientHeight = 7260;
-constexpr double kColumnStep = 2900, kDateLeft = 1300, kBalanceLeft = 1900, kRateLeft = 3100;
+// A balance box shows 999999999.99 whole and a rate box 999.9999, in DejaVu Sans too.
+constexpr double kColumnStep = 3300, kDateLeft = 600, kBalanceLeft = 1200, kRateLeft = 2700;
+constexpr double kBalanceWidth = 1400, kRateWidth = 1000;
+constexpr double kLineLeft = 500, kLineWidth = 9900;
 constexpr double kFirstRowTop = 1900, kRowStep = 400, kHeadingTop = 1475;
 constexpr double kBoxHeight = 315, kLabelHeight = 285, kLabelDrop = 30;
 constexpr int kRowsPerColumn = 11;
@@ -63,7 +66,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, double left, const 
 }
 
 QFrame* addLine(QWidget* parent, const char* name, double top) {
-    auto* line = addControl<QFrame>(parent, name, 1200, top, 8600, 15);
+    auto* line = addControl<QFrame>(parent, name, kLineLeft, top, kLineWidth, 15);
     line->setFrameShape(QFrame::HLine);
     return line;
 }
@@ -103,7 +106,8 @@ void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow*
     for (int k = 0; k < 3; ++k) {
         ui.Label3[k] = addLabel(client, arrayName("Label3", k), kDateLeft + kColumnStep * k, kHeadingTop, 1700,
                                 "Day      Balance");
-        ui.lblRate[k] = addLabel(client, arrayName("lblRate", k), kRateLeft + kColumnStep * k, kHeadingTop, 800, "Rate");
+        ui.lblRate[k] =
+            addLabel(client, arrayName("lblRate", k), kRateLeft + kColumnStep * k, kHeadingTop, kRateWidth, "Rate");
     }
     ui.Line2 = addLine(client, "Line2", 1800);
 
@@ -112,8 +116,9 @@ void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow*
         const double x = columnOffset(r), top = rowTop(r);
         ui.lblDay[r] = addLabel(client, arrayName("lblDay", r), kDateLeft + x, top, 600, QString());
         setNormalWeight(ui.lblDay[r]);
-        ui.txtDayBal[r] = addBox(client, arrayName("txtDayBal", r), kBalanceLeft + x, top, 1100, "Daily Balance");
-        ui.txtRate[r] = addBox(client, arrayName("txtRate", r), kRateLeft + x, top, 800, "Daily Interest Rate");
+        ui.txtDayBal[r] =
+            addBox(client, arrayName("txtDayBal", r), kBalanceLeft + x, top, kBalanceWidth, "Daily Balance");
+        ui.txtRate[r] = addBox(client, arrayName("txtRate", r), kRateLeft + x, top, kRateWidth, "Daily Interest Rate");
         setNormalWeight(ui.txtDayBal[r]);
         setNormalWeight(ui.txtRate[r]);
     }

@@ -11,7 +11,8 @@ esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-packages=(qt6-base-dev cmake make g++ fonts-dejavu-core)
+# The report templates are laid out for Arial's widths: Liberation Sans has them.
+packages=(qt6-base-dev cmake make g++ fonts-dejavu-core fonts-liberation2)
 # The tests also start the program on an X server of their own, type into it and read the
 # properties of its windows there.
 if [ "$mode" = test ]; then

@@ -413,6 +413,8 @@ TEST(NetworkLive, HostNameIsTheMachines) {
 }
 
 TEST(NetworkLive, LoopbackInterfaceIsListedWithItsLinkType) {
+    // The link type is read from sysfs, which a plain container may not mount.
+    if (!QFileInfo::exists("/sys/class/net/lo/type")) GTEST_SKIP() << "/sys/class/net is not there: no link types to read";
     bool found = false;
     for (const NetworkInterface& device : networkLayer().interfaces()) {
         if (device.name != "lo") continue;

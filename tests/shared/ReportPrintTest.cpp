@@ -25,9 +25,7 @@
 #include "platform/PrintService.h"
 #include "shared/core/ReportWriter.h"
 #include "tests/support/RecordingMessageService.h"
-
-// The resolution a document without a device of its own is laid out at, which printing scales from.
-Q_GUI_EXPORT int qt_defaultDpiX();
+#include "tests/support/qt_fonts_offered.h"
 
 namespace {
 
@@ -107,6 +105,8 @@ const FilledTemplate kTemplates[] = {
       {"^datarow2^", {row({"31", "$999,999,999.99", "31", "$999,999,999.99"}, false)}}}},
 };
 
+void PrintTo(const FilledTemplate& t, std::ostream* os) { *os << t.name; }
+
 class ReportPrint : public testing::TestWithParam<FilledTemplate> {
 protected:
     void SetUp() override {
@@ -135,29 +135,27 @@ protected:
     QTextBrowser browser;
 };
 
-// The copy laid out as printing lays it out: on the printer's page, 2 cm inside it (margins are
-// given at the document's own resolution and scaled to the printer's).
-void layOutAsPrinted(QTextDocument& document, QPrinter& printer) {
-    document.documentLayout()->setPaintDevice(&printer);
-    const int margin = int(2 / 2.54 * qt_defaultDpiX());
-    QTextFrameFormat root = document.rootFrame()->frameFormat();
-    root.setMargin(margin);
-    document.rootFrame()->setFrameFormat(root);
-    document.setPageSize(QSizeF(printer.width(), printer.height()));
+QPrinter* pdfPrinter(QPrinter& printer, const QString& file, QPageSize::PageSizeId paper) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(paper));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    return &printer;
+}
+
+double laidOutWidth(const PrintedLayout& layout) {
+    return layout.document->documentLayout()->frameBoundingRect(layout.document->rootFrame()).width();
 }
 
 TEST_P(ReportPrint, FiguresAndVerdictsStayOnOneLineInsideThePage) {
     for (const auto& [paper, size] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}}) {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("unused.pdf"));
-        printer.setPageSize(QPageSize(size));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        const std::unique_ptr<QTextDocument> copy = printedCopy(*browser.document());
-        layOutAsPrinted(*copy, printer);
+        pdfPrinter(printer, dir.filePath("unused.pdf"), size);
+        const PrintedLayout layout = printedLayout(*browser.document(), printer);
+        const QTextDocument& copy = *layout.document;
 
         int cells = 0;
-        for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock block = copy.begin(); block.isValid(); block = block.next()) {
             QTextTable* table = QTextCursor(block).currentTable();
             if (!table) continue;
             // The header row may wrap its words; the account boxes are a single row of text.
@@ -167,10 +165,75 @@ TEST_P(ReportPrint, FiguresAndVerdictsStayOnOneLineInsideThePage) {
             EXPECT_EQ(block.layout()->lineCount(), 1) << paper << ": \"" << block.text().toStdString() << "\" wraps";
         }
         // A table too wide for the page widens the page's frame past the paper.
-        EXPECT_LE(copy->documentLayout()->frameBoundingRect(copy->rootFrame()).width(), copy->pageSize().width())
-            << paper << ": a table runs past the page";
+        EXPECT_LE(laidOutWidth(layout) * layout.scale, printer.width() + 0.5)
+            << paper << ": a table runs past the page (scale " << layout.scale << ")";
         EXPECT_GT(cells, 0) << paper << ": no results table found";
     }
+}
+
+// A table of figures that cannot break, cells columns wide and rows long.
+QString figureTable(int columns, int rows) {
+    QString html = "<table border=1 cellpadding=3 cellspacing=0>";
+    for (int r = 0; r < rows; ++r) {
+        html += "<tr>";
+        for (int c = 0; c < columns; ++c) html += "<td>$999,999,999.99</td>";
+        html += "</tr>";
+    }
+    return html + "</table>";
+}
+
+int pdfPages(const QString& file) {
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray text = pdf.readAll();
+    return int(text.count("/Type /Page\n") + text.count("/Type /Page\r") + text.count("/Type /Page/") +
+               text.count("/Type /Page "));
+}
+
+TEST(ReportPrintScale, AWideDocumentShrinksJustEnoughAndOneThatFitsKeepsItsSize) {
+    const struct {
+        const char* name;
+        int columns, rows;
+        bool shrinks;
+    } cases[] = {
+        {"two narrow columns", 2, 3, false},
+        {"one wide row", 12, 1, true},
+        {"a wide table over several pages", 12, 200, true},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        for (const auto& [paper, size] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + paper);
+            QTextDocument document;
+            document.setHtml(figureTable(c.columns, c.rows));
+            QPrinter printer(QPrinter::HighResolution);
+            const QString pdf = dir.filePath(QString("%1-%2.pdf").arg(c.name, paper));
+            pdfPrinter(printer, pdf, size);
+            const PrintedLayout layout = printedLayout(document, printer);
+            const double printedWidth = laidOutWidth(layout) * layout.scale;
+            EXPECT_LE(printedWidth, printer.width() + 0.5);
+            if (c.shrinks) {
+                EXPECT_LT(layout.scale, 1);
+                // No smaller than the widest line needs: the table spans the page between its margins.
+                EXPECT_GT(printedWidth, 0.99 * printer.width());
+            } else {
+                EXPECT_EQ(layout.scale, 1);
+                EXPECT_EQ(layout.page, QSizeF(printer.width(), printer.height()));
+            }
+            // Every page of the layout is printed, and no more.
+            ASSERT_EQ(printDocument(document, printer), PrintOutcome::Printed);
+            EXPECT_EQ(pdfPages(pdf), layout.document->pageCount());
+        }
+    }
+}
+
+// Only the DejaVu fonts, wider than the Arial the templates ask for: the tables above still hold.
+TEST(ReportPrintFonts, TheLayoutHoldsWithOnlyDejaVuInstalled) {
+    if (inFontsOfferedRun()) GTEST_SKIP() << "this is the run with only DejaVu";
+    const FontsOfferedRun run = runWithOnlyDejaVu("Templates/ReportPrint.*");
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("[       OK ] Templates/ReportPrint.FiguresAndVerdictsStayOnOneLine"))
+        << run.output.toStdString();
 }
 
 TEST_P(ReportPrint, APdfIsTitledAsTheReport) {
