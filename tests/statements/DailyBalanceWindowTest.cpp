@@ -90,7 +90,31 @@ TEST_F(DailyWindow, RowsShowTheirDatesAcrossTheLeapDay) {
     EXPECT_EQ(date(0), "Apr 16");
     EXPECT_EQ(date(29), "May 15");
     EXPECT_TRUE(d().lblDay[30]->isHidden());
-    EXPECT_EQ(ModMain().StatementValues.gWorkDate, dateFromYmd(2024, 5, 16));
+    EXPECT_EQ(ModMain().StatementValues.gWorkDate, dateFromYmd(2024, 5, 15));  // the last day shown
+}
+
+// A period may end on the last valid date: every page draws, pages back and computes.
+TEST_F(DailyWindow, APeriodEndingOnTheLastValidDateShowsEveryPage) {
+    const struct {
+        int days;
+        int lastRow;  // of the last page
+    } cases[] = {{1, 0}, {33, 32}, {40, 6}, {96, 29}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        restart();
+        daily().resetForTests();
+        describeOpening({.days = c.days});
+        ModMain().StatementValues.gPeriodStartDate = dateFromYmd(9999, 12, 31) - (c.days - 1);
+        showDaily();
+        fillPage({100});
+        while (d().cmdNext->isVisible()) press(d().cmdNext);
+        EXPECT_EQ(date(c.lastRow), "Dec 31");
+        if (d().cmdPrevious->isVisible()) press(d().cmdPrevious);
+        press(d().cmdContinue);
+        EXPECT_TRUE(messages().empty()) << messages().front().prompt;
+        EXPECT_FALSE(daily().isLoaded());
+        EXPECT_TRUE(saved().gCollectedDaysSaved);
+    }
 }
 
 TEST_F(DailyWindow, RowZeroCarriesTheLastDayOverInTheFormOfThePass) {
