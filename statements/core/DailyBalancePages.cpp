@@ -164,7 +164,8 @@ std::optional<RangeCut> cutToDoubleRange(std::string_view text, std::string_view
     while (i < text.size() && text[i] == '0') ++i;
     std::string cut(text.substr(0, std::min(text.size(), i + kDoubleDigits)));
     while (!cut.empty() && !readsAsDouble(cut)) cut.pop_back();
-    return RangeCut{cut, std::string(decimalKindLabel(kind)) + "is too large to be calculated, Your entry has been truncated"};
+    return RangeCut{cut, std::string(decimalKindLabel(kind)) +
+                             "is too large to be calculated, Your entry has been truncated"};
 }
 
 std::string minADBCaption(double minADB) { return "Minimum Required ADB = " + formatNumber(minADB, "##,##0"); }

@@ -265,7 +265,8 @@ TEST_F(DailyWindow, FiguresThatCompoundPastADoubleAreRefusedAndTheEntriesStay) {
         SCOPED_TRACE(c.what);
         restart();
         daily().resetForTests();
-        setDailyBalanceWindow([]() -> Form& { return frmInterestbyDay(); }, [] { return frmInterestbyDay().bDataEntered; },
+        setDailyBalanceWindow([]() -> Form& { return frmInterestbyDay(); },
+                              [] { return frmInterestbyDay().bDataEntered; },
                               [] { frmInterestbyDay().Clear_Daily_Balance(); },
                               [] { return frmInterestbyDay().lastShowingResult(); });
         open(c.account, Comp::Days);  // compounded every day

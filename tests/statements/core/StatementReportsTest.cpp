@@ -218,6 +218,17 @@ void fill(DynamicArray<double>& array, const std::vector<double>& values) {
     for (size_t i = 0; i < values.size(); ++i) array[static_cast<int>(i)] = values[i];
 }
 
+// Both passes' balances and rates number the days: day k holds k.
+DailyBalancesRecord numberedDays(int count) {
+    DailyBalancesRecord days;
+    std::vector<double> numbers;
+    for (int k = 1; k <= count; ++k) numbers.push_back(k);
+    for (DynamicArray<double>* a :
+         {&days.gLedgerDayBal, &days.gLedgerDayRate, &days.gCollectedDayBal, &days.gCollectedDayRate})
+        fill(*a, numbers);
+    return days;
+}
+
 const std::string kBlankGroup = "<TD> &nbsp; </TD><TD> &nbsp; </TD><TD> &nbsp; </TD>";
 
 TEST(AdbDetailRows, EightLedgerDaysInThreeColumns) {
@@ -286,22 +297,12 @@ TEST(AdbDetailRows, NewspaperColumnsForEveryRemainder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
-        DailyBalancesRecord days;
-        std::vector<double> numbers;
-        for (int k = 1; k <= c.days; ++k) numbers.push_back(k);
-        fill(days.gLedgerDayBal, numbers);
-        fill(days.gLedgerDayRate, numbers);
-        EXPECT_EQ(layout(adbDetailRows(date(2024, 1, 1), c.days, days, true).rows), c.rows);
+        EXPECT_EQ(layout(adbDetailRows(date(2024, 1, 1), c.days, numberedDays(c.days), true).rows), c.rows);
     }
 }
 
 TEST(AdbDetailRows, NinetySixDaysMakeThirtyTwoFullRows) {
-    DailyBalancesRecord days;
-    std::vector<double> numbers;
-    for (int k = 1; k <= 96; ++k) numbers.push_back(k);
-    fill(days.gLedgerDayBal, numbers);
-    fill(days.gLedgerDayRate, numbers);
-    const AdbDetailRows rows = adbDetailRows(date(2024, 12, 1), 96, days, true);
+    const AdbDetailRows rows = adbDetailRows(date(2024, 12, 1), 96, numberedDays(96), true);
     const std::vector<std::vector<int>> groups = layout(rows.rows);
     ASSERT_EQ(groups.size(), 32u);
     for (int i = 0; i < 32; ++i) EXPECT_EQ(groups[i], (std::vector<int>{i + 1, i + 33, i + 65}));
@@ -354,14 +355,9 @@ TEST(AdbDetailRows, APeriodEndingOnTheLastValidDateShowsEveryDay) {
     const DayNumber last = date(9999, 12, 31);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
-        DailyBalancesRecord days;
-        std::vector<double> numbers;
-        for (int k = 1; k <= c.days; ++k) numbers.push_back(k);
-        fill(days.gCollectedDayBal, numbers);
-        fill(days.gCollectedDayRate, numbers);
         const DayNumber start = last - (c.days - 1);
         AdbDetailRows rows;
-        ASSERT_NO_THROW(rows = adbDetailRows(start, c.days, days, false));
+        ASSERT_NO_THROW(rows = adbDetailRows(start, c.days, numberedDays(c.days), false));
         ASSERT_EQ(rows.rows.size(), static_cast<size_t>((c.days + 2) / 3));
         size_t found = 0;
         for (const std::string& row : rows.rows) found += row.find(c.lastCells) != std::string::npos;
