@@ -1,11 +1,14 @@
 // Compute ADB and Print of the daily balance window.
+#include <optional>
 #include <vector>
 
 #include "shared/FormExit.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
+#include "shared/core/RuntimeError.h"
 #include "statements/InterestReportWindow.h"
 #include "statements/core/InterestByDay.h"
+#include "statements/core/StatementRules.h"
 #include "statements/frmInterestbyDay.h"
 
 namespace {
@@ -14,6 +17,16 @@ DailyHandBack handBackOf(const InterestByDayResult& r) {
     if (r.refused || !r.writesADB) return DailyHandBack::Nothing;
     if (!r.writesInterest) return DailyHandBack::ADB;
     return r.interestComputed ? DailyHandBack::ADBAndInterest : DailyHandBack::ADBInterestNotComputed;
+}
+
+// The calculation, or none when some figure of it runs past a double.
+std::optional<InterestByDayResult> computedWithinRange(const InterestByDayInput& in) {
+    try {
+        return computeInterestByDay(in);
+    } catch (const RuntimeError& e) {
+        if (e.number() != ErrOverflow) throw;
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -27,8 +40,14 @@ void frmInterestbyDay::cmdContinue_Click() {
         bal[static_cast<size_t>(d)] = mDayBal[d];
         rate[static_cast<size_t>(d)] = mDayRate[d];
     }
-    const InterestByDayResult result =
-        computeInterestByDay(interestByDayInput(s, days, std::move(bal), std::move(rate), compoundingDaysNow()));
+    const std::optional<InterestByDayResult> computed =
+        computedWithinRange(interestByDayInput(s, days, std::move(bal), std::move(rate), compoundingDaysNow()));
+    // Nothing is stored or saved and the window stays open, so the examiner can mend the figures.
+    if (!computed) {
+        showKeyEntryError(kDailyFiguresTooLarge);
+        return;
+    }
+    const InterestByDayResult& result = *computed;
     if (!result.refused) {
         mADB = result.adb;
         mBothMinimums = result.bothMinimums;

@@ -5,11 +5,20 @@
 #include "shared/EntryHelpers.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/TextRules.h"
+#include "statements/core/StatementRules.h"
 #include "statements/frmInterestbyDay.h"
 
 namespace {
 constexpr int kSelectedLength = 20;
 bool hasPreviousRow(int index) { return index >= 1 && index < kDailyRows; }
+
+// Every later reading of the box (leaving it, paging, Compute ADB) needs a number a double holds.
+void keepWithinDoubleRange(QLineEdit* box, std::string_view kind) {
+    const std::optional<RangeCut> cut = cutToDoubleRange(box->text().toStdString(), kind);
+    if (!cut) return;
+    box->setText(QString::fromStdString(cut->text));
+    showKeyEntryError(cut->message);
+}
 }  // namespace
 
 void frmInterestbyDay::txtDayBal_GotFocus(int index) {
@@ -24,6 +33,7 @@ void frmInterestbyDay::txtDayBal_Change(int index) {
     QLineEdit* box = ui().txtDayBal[index];
     Fix_Minus_Sign(box);
     Limit_Decimal_Places(box, 2, "bal");
+    keepWithinDoubleRange(box, "bal");
 }
 
 void frmInterestbyDay::txtDayBal_KeyPress(int index, int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtDayBal[index]); }
@@ -50,6 +60,7 @@ void frmInterestbyDay::txtRate_Change(int index) {
     QLineEdit* box = ui().txtRate[index];
     Fix_Minus_Sign(box);
     Limit_Decimal_Places(box, 4, "int");
+    keepWithinDoubleRange(box, "int");
 }
 
 void frmInterestbyDay::txtRate_KeyPress(int index, int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtRate[index]); }

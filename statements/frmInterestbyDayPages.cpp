@@ -169,7 +169,8 @@ void frmInterestbyDay::showPageButtons() {
     u.cmdPrevious->setVisible(chrome.previousShown);
 }
 
-// The running date moves past each shown day, as the detail report's does.
+// The running date moves on to each day still to be shown on the page, as the detail report's
+// does: never past the last one, which may be the last valid date.
 bool frmInterestbyDay::placeDayRow(int r, int d, int days) {
     auto& u = ui();
     StatementValuesRecord& v = ModMain().StatementValues;
@@ -182,7 +183,7 @@ bool frmInterestbyDay::placeDayRow(int r, int d, int days) {
         return false;
     }
     u.lblDay[r]->setText(qText(dailyRowDate(v.gPeriodStartDate, mPage, r)));
-    v.gWorkDate = addDays(v.gPeriodStartDate, d + 1);
+    if (d + 1 < days && r + 1 < kDailyRows) v.gWorkDate = addDays(v.gPeriodStartDate, d + 1);
     return true;
 }
 

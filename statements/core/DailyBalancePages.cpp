@@ -1,6 +1,27 @@
 #include "statements/core/DailyBalancePages.h"
 
+#include <algorithm>
+
+#include "shared/core/EntryRules.h"
+#include "shared/core/RuntimeError.h"
 #include "shared/core/TextRules.h"
+
+namespace {
+
+bool readsAsDouble(std::string_view text) {
+    try {
+        numericValue(text);
+        return true;
+    } catch (const RuntimeError& e) {
+        if (e.number() != ErrOverflow) throw;
+        return false;
+    }
+}
+
+// The largest double has 309 digits before the point.
+constexpr size_t kDoubleDigits = 309;
+
+}  // namespace
 
 bool dailyDaysUsable(int days) { return days >= 1 && days <= kDailyMaxDays; }
 
@@ -132,6 +153,19 @@ RateOnLeave rateOnBalanceLeave(const ModMainState& s, int row, double b, std::st
     if (a.gAcctStepped && s.StatementOptions.gRatesEditable && row >= 1 && row < kDailyRows)
         return {RateChange::CopyPrevious, {}};
     return {};
+}
+
+std::optional<RangeCut> cutToDoubleRange(std::string_view text, std::string_view kind) {
+    if (readsAsDouble(text)) return std::nullopt;
+    // Only a number's whole digits can run past a double: keep its sign and leading zeros and at
+    // most as many digits as the largest double has, one fewer when those still run past it.
+    size_t i = text.find_first_not_of(" \t");
+    if (i != std::string_view::npos && (text[i] == '-' || text[i] == '+')) ++i;
+    while (i < text.size() && text[i] == '0') ++i;
+    std::string cut(text.substr(0, std::min(text.size(), i + kDoubleDigits)));
+    while (!cut.empty() && !readsAsDouble(cut)) cut.pop_back();
+    return RangeCut{cut, std::string(decimalKindLabel(kind)) +
+                             "is too large to be calculated, Your entry has been truncated"};
 }
 
 std::string minADBCaption(double minADB) { return "Minimum Required ADB = " + formatNumber(minADB, "##,##0"); }

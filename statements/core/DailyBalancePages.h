@@ -92,6 +92,15 @@ struct RateOnLeave {
 };
 RateOnLeave rateOnBalanceLeave(const ModMainState& s, int row, double b, std::string_view calculatorRate);
 
+// A balance or rate box's text whose number no double holds (309 digits or more before the
+// point): the longest leading part that one does, and the message of its cut ("Balance ",
+// "Interest Rate " as the decimals' message names the kind). None for a text that reads.
+struct RangeCut {
+    std::string text;
+    std::string message;
+};
+std::optional<RangeCut> cutToDoubleRange(std::string_view text, std::string_view kind);
+
 // "Minimum Required ADB = " and "Minimum Required Daily Balance = " with their amounts.
 std::string minADBCaption(double minADB);
 std::string minDailyBalanceCaption(double minDailyBalance);

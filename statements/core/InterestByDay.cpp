@@ -8,6 +8,9 @@
 #include "shared/core/TextRules.h"
 #include "statements/core/WindowBoxes.h"
 
+const char* const kDailyFiguresTooLarge =
+    "The balances and rates entered are too large to compute the ADB and interest. Please check the entries.";
+
 namespace {
 
 double R15(double x) { return Round_Value(x, 0); }

@@ -46,6 +46,9 @@ struct InterestByDayResult {
     int16_t bothMinimums = 0;      // mBothMinimums
 };
 
+// Compute ADB's refusal of figures whose calculation runs past a double (error 6 below).
+extern const char* const kDailyFiguresTooLarge;
+
 // Compute ADB's calculation: the both-minimums rule, the ADB, the interest by account type and
 // the store rule. Error 11 for a days-in-year of 0 where a day rate is needed, error 6 for an
 // interest beyond a double.

@@ -151,7 +151,8 @@ AdbDetailRows adbDetailRows(DayNumber start, int count, const DailyBalancesRecor
         row += last && s == 1 ? blankGroup : group(column2 + i - 1);
         row += last && s != 0 ? blankGroup : group(column3 + i - 1);
         result.rows.push_back(std::move(row));
-        result.workDate = addDays(result.workDate, 1);
+        // Only toward a row still to come: past the last one may lie beyond the last valid date.
+        if (!last) result.workDate = addDays(result.workDate, 1);
     }
     return result;
 }

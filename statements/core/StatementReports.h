@@ -74,7 +74,7 @@ int adbDetailDays(int count, const DynamicArray<double>& balances, const Dynamic
 
 struct AdbDetailRows {
     std::vector<std::string> rows;
-    DayNumber workDate = kZeroDate;  // the running date after the last row
+    DayNumber workDate = kZeroDate;  // the running date: the last row's first day (the start without rows)
 };
 
 // The rows of the days from start, in three newspaper columns: column 1 holds the first

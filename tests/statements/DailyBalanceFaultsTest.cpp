@@ -2,6 +2,7 @@
 // and the day counts it cannot show.
 #include <QApplication>
 
+#include "statements/core/InterestByDay.h"
 #include "tests/statements/DailyWindowFixture.h"
 
 namespace {
@@ -246,4 +247,60 @@ TEST_F(DailyWindow, TheCalculatorShowsItModallyAndLearnsWhatItStored) {
     EXPECT_NEAR(ModMain().StatementValues.gInterestAmount, 1.005, 1e-12);
     EXPECT_TRUE(saved().gLedgerDaysSaved);
     EXPECT_TRUE(daily().bDataEntered);
+}
+
+// The calculator's Compute ADB and Interest opens the real window here.
+TEST_F(DailyWindow, FiguresThatCompoundPastADoubleAreRefusedAndTheEntriesStay) {
+    const struct {
+        const char* what;
+        Account account;
+        bool adbMethod;
+        double tierRate;  // every tier's, for the tiered account
+    } cases[] = {
+        {"calculator's rate, ADB method", Account::Regular, true, 0},
+        {"calculator's rate, daily balance method", Account::Regular, false, 0},
+        {"tier schedule's rate", Account::TierA, false, 999999999999999999999.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        daily().resetForTests();
+        setDailyBalanceWindow([]() -> Form& { return frmInterestbyDay(); },
+                              [] { return frmInterestbyDay().bDataEntered; },
+                              [] { frmInterestbyDay().Clear_Daily_Balance(); },
+                              [] { return frmInterestbyDay().lastShowingResult(); });
+        open(c.account, Comp::Days);  // compounded every day
+        TierScheduleRecord& t = ModMain().TierSchedule;
+        t.gTierCount = 2;
+        ModMain().EntryCursor.gRowCount = 2;
+        t.gTierRate[1] = t.gTierRate[2] = c.tierRate;
+        t.gTierNotExceed[1] = t.gTierAbove[2] = 5000;
+        auto& u = ui();
+        setOptionValue(c.adbMethod ? u.optADB : u.optDailyBal, true);
+        if (c.account == Account::Regular) leaveWith(u.txtIntRate, "999999999999999999999");
+        leaveWith(u.txtDClApy, "5");
+        leaveWith(u.txtLedgerdays, "30");
+        u.txtADBLedgerBalance->setText("250.00");
+        ModMain().StatementValues.gComputedADB = 7;
+        messages().clear();
+        bool stayedOpen = false;
+        std::string day1, day2;
+        QTimer::singleShot(0, [&] {
+            leaveWith(d().txtDayBal[0], "1000");
+            press(d().cmdContinue);
+            stayedOpen = daily().isShownModal();
+            day1 = bal(0);
+            day2 = bal(1);
+            Unload_Form(daily());
+        });
+        press(u.cmdComputeLADB);
+        EXPECT_EQ(onlyMessage(), kDailyFiguresTooLarge);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(day1, "1000.00");
+        EXPECT_EQ(day2, "1000.00");  // Tab copied day 1 into it
+        EXPECT_FALSE(saved().gLedgerDaysSaved);
+        EXPECT_EQ(ModMain().StatementValues.gComputedADB, 7);
+        EXPECT_EQ(daily().lastShowingResult(), DailyHandBack::Nothing);
+        EXPECT_EQ(text(u.txtADBLedgerBalance), "250.00");
+    }
 }

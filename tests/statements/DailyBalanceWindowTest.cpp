@@ -5,6 +5,7 @@
 #include <QFrame>
 
 #include "shared/FrameWindows.h"
+#include "statements/core/InterestByDay.h"
 #include "tests/statements/DailyWindowFixture.h"
 
 TEST_F(DailyWindow, OpensWithItsCaptionsTooltipsAndFocusOrder) {
@@ -90,7 +91,31 @@ TEST_F(DailyWindow, RowsShowTheirDatesAcrossTheLeapDay) {
     EXPECT_EQ(date(0), "Apr 16");
     EXPECT_EQ(date(29), "May 15");
     EXPECT_TRUE(d().lblDay[30]->isHidden());
-    EXPECT_EQ(ModMain().StatementValues.gWorkDate, dateFromYmd(2024, 5, 16));
+    EXPECT_EQ(ModMain().StatementValues.gWorkDate, dateFromYmd(2024, 5, 15));  // the last day shown
+}
+
+// A period may end on the last valid date: every page draws, pages back and computes.
+TEST_F(DailyWindow, APeriodEndingOnTheLastValidDateShowsEveryPage) {
+    const struct {
+        int days;
+        int lastRow;  // of the last page
+    } cases[] = {{1, 0}, {33, 32}, {40, 6}, {96, 29}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        restart();
+        daily().resetForTests();
+        describeOpening({.days = c.days});
+        ModMain().StatementValues.gPeriodStartDate = dateFromYmd(9999, 12, 31) - (c.days - 1);
+        showDaily();
+        fillPage({100});
+        while (d().cmdNext->isVisible()) press(d().cmdNext);
+        EXPECT_EQ(date(c.lastRow), "Dec 31");
+        if (d().cmdPrevious->isVisible()) press(d().cmdPrevious);
+        press(d().cmdContinue);
+        EXPECT_TRUE(messages().empty()) << messages().front().prompt;
+        EXPECT_FALSE(daily().isLoaded());
+        EXPECT_TRUE(saved().gCollectedDaysSaved);
+    }
 }
 
 TEST_F(DailyWindow, RowZeroCarriesTheLastDayOverInTheFormOfThePass) {
@@ -193,6 +218,30 @@ TEST_F(DailyWindow, BoxesCutDecimalsAndRefuseOtherKeys) {
     EXPECT_NE(messages()[0].prompt.find("nterest"), std::string::npos);
     typeInto(d().txtDayBal[1], "1a2-");
     EXPECT_EQ(bal(1), "12");
+}
+
+// Every later reading of a box needs its number: typing past what a double holds is cut back.
+TEST_F(DailyWindow, BoxesCutANumberNoDoubleHolds) {
+    openDaily({.account = Account::Variable, .days = 40});
+    const QString digits309(309, QChar('9'));
+    const std::string digits308(308, '9');
+    leaveWith(d().txtDayBal[0], digits309);
+    EXPECT_EQ(onlyMessage(), "Balance is too large to be calculated, Your entry has been truncated");
+    EXPECT_EQ(bal(0), "1" + std::string(308, '0') + ".00");  // 308 nines to 15 digits, which still reads
+    messages().clear();
+    typeInto(d().txtRate[0], digits309);
+    EXPECT_EQ(onlyMessage(), "Interest Rate is too large to be calculated, Your entry has been truncated");
+    EXPECT_EQ(rate(0), digits308);
+    messages().clear();
+    press(d().cmdNext);
+    press(d().cmdPrevious);
+    EXPECT_TRUE(messages().empty()) << messages().front().prompt;
+    EXPECT_EQ(daily().mDayBal[0], 1e308);
+    EXPECT_EQ(daily().mDayRate[0], numericValue(digits308));
+    // What a double holds may still compound past one: Compute ADB refuses it.
+    press(d().cmdContinue);
+    EXPECT_EQ(onlyMessage(), kDailyFiguresTooLarge);
+    EXPECT_TRUE(daily().isLoaded());
 }
 
 TEST_F(DailyWindow, RateBoxesFollowTheRatesFlagsAndThePass) {

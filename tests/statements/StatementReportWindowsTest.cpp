@@ -437,7 +437,7 @@ TEST_F(StatementReports, TheDetailShowsThePassLastComputed) {
         EXPECT_TRUE(holds(lines, "<B>Interest Calculation:</B> Daily Balance<BR>"));
         EXPECT_TRUE(holds(lines, "<B>Institution:</B> Harbor &amp; Main Savings<BR>"));
         EXPECT_TRUE(messages().empty()) << firstPrompt();
-        EXPECT_EQ(ModMain().StatementValues.gWorkDate, dateFromYmd(2024, 12, 29));
+        EXPECT_EQ(ModMain().StatementValues.gWorkDate, dateFromYmd(2024, 12, 28));  // the last row's first day
         EXPECT_TRUE(detail().WebViewI->toPlainText().contains("Dec 30"));
         EXPECT_EQ(frmInterestReport().mReportHtml(), readBytes(detailPath()).replace("\r\n", "").toStdString());
     }

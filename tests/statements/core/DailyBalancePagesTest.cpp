@@ -284,6 +284,35 @@ TEST(DailyBalancePages, LeavingABalanceSetsItsRate) {
     }
 }
 
+TEST(DailyBalancePages, AnEntryIsCutToWhatADoubleHolds) {
+    const std::string nines308(308, '9'), nines309(309, '9');
+    const std::string twoE308 = "2" + std::string(308, '0');
+    const struct {
+        std::string text;
+        std::optional<std::string> cut;  // none: the text reads as it is
+    } cases[] = {
+        {"12.5", std::nullopt},
+        {"", std::nullopt},
+        {nines308 + ".99", std::nullopt},
+        {"1" + std::string(308, '0'), std::nullopt},  // 1e308: 309 digits that a double holds
+        {nines309, nines308},
+        {twoE308, twoE308.substr(0, 308)},
+        {"-" + std::string(400, '9') + ".5", "-" + nines308},
+        {" 000" + nines309, " 000" + nines308},  // leading zeros are no digits of the value
+        {nines309 + "abc", nines308},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12) + "... of " + std::to_string(c.text.size()));
+        const std::optional<RangeCut> cut = cutToDoubleRange(c.text, "bal");
+        ASSERT_EQ(cut.has_value(), c.cut.has_value());
+        if (!cut) continue;
+        EXPECT_EQ(cut->text, *c.cut);
+        EXPECT_EQ(cut->message, "Balance is too large to be calculated, Your entry has been truncated");
+    }
+    EXPECT_EQ(cutToDoubleRange(nines309, "int")->message,
+              "Interest Rate is too large to be calculated, Your entry has been truncated");
+}
+
 TEST(DailyBalancePages, MinimumCaptionsInWholeUnits) {
     EXPECT_EQ(minADBCaption(1500.50), "Minimum Required ADB = 1,501");
     EXPECT_EQ(minDailyBalanceCaption(0), "Minimum Required Daily Balance = 0");

@@ -2,6 +2,7 @@
 // three newspaper columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,17 @@ void fill(DynamicArray<double>& array, const std::vector<double>& values) {
     for (size_t i = 0; i < values.size(); ++i) array[static_cast<int>(i)] = values[i];
 }
 
+// Both passes' balances and rates number the days: day k holds k.
+DailyBalancesRecord numberedDays(int count) {
+    DailyBalancesRecord days;
+    std::vector<double> numbers;
+    for (int k = 1; k <= count; ++k) numbers.push_back(k);
+    for (DynamicArray<double>* a :
+         {&days.gLedgerDayBal, &days.gLedgerDayRate, &days.gCollectedDayBal, &days.gCollectedDayRate})
+        fill(*a, numbers);
+    return days;
+}
+
 const std::string kBlankGroup = "<TD> &nbsp; </TD><TD> &nbsp; </TD><TD> &nbsp; </TD>";
 
 TEST(AdbDetailRows, EightLedgerDaysInThreeColumns) {
@@ -238,7 +250,7 @@ TEST(AdbDetailRows, EightLedgerDaysInThreeColumns) {
         SCOPED_TRACE(count);
         const AdbDetailRows rows = adbDetailRows(date(2024, 2, 26), count, days, true);
         EXPECT_EQ(rows.rows, expected);
-        EXPECT_EQ(rows.workDate, date(2024, 2, 29));  // one day on per row
+        EXPECT_EQ(rows.workDate, date(2024, 2, 28));  // one day on per row after the first
     }
 }
 
@@ -285,28 +297,18 @@ TEST(AdbDetailRows, NewspaperColumnsForEveryRemainder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
-        DailyBalancesRecord days;
-        std::vector<double> numbers;
-        for (int k = 1; k <= c.days; ++k) numbers.push_back(k);
-        fill(days.gLedgerDayBal, numbers);
-        fill(days.gLedgerDayRate, numbers);
-        EXPECT_EQ(layout(adbDetailRows(date(2024, 1, 1), c.days, days, true).rows), c.rows);
+        EXPECT_EQ(layout(adbDetailRows(date(2024, 1, 1), c.days, numberedDays(c.days), true).rows), c.rows);
     }
 }
 
 TEST(AdbDetailRows, NinetySixDaysMakeThirtyTwoFullRows) {
-    DailyBalancesRecord days;
-    std::vector<double> numbers;
-    for (int k = 1; k <= 96; ++k) numbers.push_back(k);
-    fill(days.gLedgerDayBal, numbers);
-    fill(days.gLedgerDayRate, numbers);
-    const AdbDetailRows rows = adbDetailRows(date(2024, 12, 1), 96, days, true);
+    const AdbDetailRows rows = adbDetailRows(date(2024, 12, 1), 96, numberedDays(96), true);
     const std::vector<std::vector<int>> groups = layout(rows.rows);
     ASSERT_EQ(groups.size(), 32u);
     for (int i = 0; i < 32; ++i) EXPECT_EQ(groups[i], (std::vector<int>{i + 1, i + 33, i + 65}));
     EXPECT_EQ(rows.rows[31].rfind("<TR align=center><TD>Jan 1</TD>", 0), 0u);
     EXPECT_NE(rows.rows[31].find("<TD>Mar 6</TD><TD>$96.00</TD><TD>96%</TD>"), std::string::npos);
-    EXPECT_EQ(rows.workDate, date(2025, 1, 2));
+    EXPECT_EQ(rows.workDate, date(2025, 1, 1));
 }
 
 TEST(AdbDetailRows, DaysAreBoundedByWhatBothArraysHold) {
@@ -334,7 +336,33 @@ TEST(AdbDetailRows, DaysAreBoundedByWhatBothArraysHold) {
         EXPECT_EQ(adbDetailDays(c.count, days.gLedgerDayBal, days.gLedgerDayRate), c.shown);
         const AdbDetailRows rows = adbDetailRows(date(2024, 5, 1), c.count, days, true);
         EXPECT_EQ(rows.rows.size(), static_cast<size_t>((c.shown + 2) / 3));
-        EXPECT_EQ(rows.workDate, date(2024, 5, 1) + static_cast<int>(rows.rows.size()));
+        EXPECT_EQ(rows.workDate, date(2024, 5, 1) + std::max(0, static_cast<int>(rows.rows.size()) - 1));
+    }
+}
+
+// A period may end on the last valid date: the running date stops at the last row.
+TEST(AdbDetailRows, APeriodEndingOnTheLastValidDateShowsEveryDay) {
+    const struct {
+        int days;
+        const char* lastCells;  // the group of 12-31-9999
+        int lastRowStart;       // days from the start to the last row's first day
+    } cases[] = {
+        {1, "<TD>Dec 31</TD><TD>$1.00</TD><TD>1%</TD>", 0},
+        {2, "<TD>Dec 31</TD><TD>$2.00</TD><TD>2%</TD>", 0},
+        {4, "<TD>Dec 31</TD><TD>$4.00</TD><TD>4%</TD>", 1},
+        {96, "<TD>Dec 31</TD><TD>$96.00</TD><TD>96%</TD>", 31},
+    };
+    const DayNumber last = date(9999, 12, 31);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        const DayNumber start = last - (c.days - 1);
+        AdbDetailRows rows;
+        ASSERT_NO_THROW(rows = adbDetailRows(start, c.days, numberedDays(c.days), false));
+        ASSERT_EQ(rows.rows.size(), static_cast<size_t>((c.days + 2) / 3));
+        size_t found = 0;
+        for (const std::string& row : rows.rows) found += row.find(c.lastCells) != std::string::npos;
+        EXPECT_EQ(found, 1u);
+        EXPECT_EQ(rows.workDate, start + c.lastRowStart);
     }
 }
 
