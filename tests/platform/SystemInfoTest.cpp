@@ -8,12 +8,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 #include "platform/AppPaths.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SystemInfo.h"
 #include "platform/SystemRegistry.h"
 #include "tests/support/RecordingMessageService.h"
+#include "tests/support/WithoutWaiting.h"
 
 namespace {
 
@@ -65,8 +69,9 @@ protected:
         setProgramStarterOverride({});
     }
     static void removeRegistryFiles() {
-        QFile::remove(programFolderFile());
-        QFile::remove(configFolderFile());
+        std::error_code ignored;  // a folder or a FIFO may stand in a file's place
+        std::filesystem::remove_all(QFile::encodeName(programFolderFile()).toStdString(), ignored);
+        std::filesystem::remove_all(QFile::encodeName(configFolderFile()).toStdString(), ignored);
     }
     QString inScratch(const QString& name) const { return QDir(scratch.path()).filePath(name); }
 
@@ -141,6 +146,31 @@ TEST_F(ReadRegistryValue, TheProgramFolderFileAnswersBeforeTheConfigFolderFile) 
         QString value = "left over";
         EXPECT_EQ(readToolPath(value), c.found) << c.what;
         EXPECT_EQ(value, c.value) << c.what;
+    }
+}
+
+TEST_F(ReadRegistryValue, AFifoOrAFolderInTheFilesPlaceIsNoFileAndIsNotWaitedFor) {
+    const struct {
+        const char* what;
+        std::function<bool(const std::string&)> make;
+    } places[] = {
+        {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+        {"folder", [](const std::string& p) { return std::filesystem::create_directory(p); }},
+    };
+    for (const auto& place : places) {
+        removeRegistryFiles();
+        const std::string programFile = QFile::encodeName(programFolderFile()).toStdString();
+        ASSERT_TRUE(place.make(programFile)) << place.what;
+        QString value = "left over";
+        bool found = false;
+        EXPECT_TRUE(returnsWithoutWaiting(programFile, [&] { found = readToolPath(value); })) << place.what;
+        EXPECT_FALSE(found) << place.what;
+        EXPECT_EQ(value, "") << place.what;
+
+        ASSERT_TRUE(writeFile(configFolderFile(), QByteArray(kToolPathKey) + "PATH=/config\r\n"));
+        EXPECT_TRUE(returnsWithoutWaiting(programFile, [&] { found = readToolPath(value); })) << place.what;
+        EXPECT_TRUE(found) << place.what << ": the config folder file answers";
+        EXPECT_EQ(value, "/config") << place.what;
     }
 }
 
