@@ -9,15 +9,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <filesystem>
-#include <functional>
-#include <sys/stat.h>
 
 #include "platform/AppPaths.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SystemInfo.h"
 #include "platform/SystemRegistry.h"
 #include "tests/support/RecordingMessageService.h"
-#include "tests/support/WithoutWaiting.h"
+#include "tests/support/NotAFile.h"
 
 namespace {
 
@@ -150,14 +148,7 @@ TEST_F(ReadRegistryValue, TheProgramFolderFileAnswersBeforeTheConfigFolderFile) 
 }
 
 TEST_F(ReadRegistryValue, AFifoOrAFolderInTheFilesPlaceIsNoFileAndIsNotWaitedFor) {
-    const struct {
-        const char* what;
-        std::function<bool(const std::string&)> make;
-    } places[] = {
-        {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
-        {"folder", [](const std::string& p) { return std::filesystem::create_directory(p); }},
-    };
-    for (const auto& place : places) {
+    for (const NotAFile& place : kNotAFile) {
         removeRegistryFiles();
         const std::string programFile = QFile::encodeName(programFolderFile()).toStdString();
         ASSERT_TRUE(place.make(programFile)) << place.what;

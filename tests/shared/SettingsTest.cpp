@@ -6,13 +6,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "platform/AppPaths.h"
 #include "platform/SettingsStore.h"
 #include "shared/clsINISettings.h"
 #include "shared/core/RuntimeError.h"
-#include "tests/support/WithoutWaiting.h"
+#include "tests/support/NotAFile.h"
 
 namespace fs = std::filesystem;
 
@@ -236,16 +235,8 @@ TEST_F(Settings, DeletingWhatIsNotThereIsNoErrorAndMakesNoFile) {
 }
 
 TEST_F(Settings, AFolderOrAFifoInTheFilesPlaceReadsAsNoFileAndRefusesWrites) {
-    const struct {
-        const char* what;
-        std::function<bool(const std::string&)> make;
-        fs::file_type type;
-    } places[] = {
-        {"folder", [](const std::string& p) { return fs::create_directory(p); }, fs::file_type::directory},
-        {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, fs::file_type::fifo},
-    };
     const std::string bracket = " (75, Path/File access error)";
-    for (const auto& place : places) {
+    for (const NotAFile& place : kNotAFile) {
         for (const bool mode : {kFile, kStore}) {
             const std::string why = std::string(place.what) + (mode == kFile ? " in file mode" : " in the store");
             const std::string file = mode == kFile ? programFile("Rates") : storeFile("Rates");

@@ -8,12 +8,11 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "shared/core/IniFile.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/WithoutWaiting.h"
+#include "tests/support/NotAFile.h"
 
 namespace {
 
@@ -227,15 +226,7 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
 }
 
 TEST_F(SettingsFile, AFolderOrAFifoInTheFilesPlaceReadsAsNoFileAndCannotBeWritten) {
-    const struct {
-        const char* what;
-        std::function<bool(const std::string&)> make;
-        fs::file_type type;
-    } places[] = {
-        {"folder", [](const std::string& p) { return fs::create_directory(p); }, fs::file_type::directory},
-        {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, fs::file_type::fifo},
-    };
-    for (const auto& place : places) {
+    for (const NotAFile& place : kNotAFile) {
         fs::remove_all(path);
         ASSERT_TRUE(place.make(path)) << place.what;
         const IniFile ini(path);
