@@ -35,6 +35,10 @@ public:
 
 QString entry(const std::string& section, const std::string& key) { return text(section) + "/" + text(key); }
 
+// QSettings opens its file without looking at what it is, and waits forever on a FIFO: anything
+// but a regular file in the store file's place is no store file for reading, and refuses a write.
+bool isNoStore(const std::string& path) { return settingsPathKind(path) == SettingsPath::NotAFile; }
+
 }  // namespace
 
 std::string userConfigFolder() {
@@ -47,6 +51,7 @@ SettingsStore::SettingsStore(const std::string& applicationName)
     : path_(userConfigFolder() + "/" + applicationName + "/" + applicationName + ".ini") {}
 
 std::optional<std::string> SettingsStore::value(const std::string& section, const std::string& key) const {
+    if (isNoStore(path_)) return std::nullopt;
     OpenStore store(path_);
     const QVariant stored = store.settings.value(entry(section, key));
     if (!stored.isValid()) return std::nullopt;
@@ -54,6 +59,7 @@ std::optional<std::string> SettingsStore::value(const std::string& section, cons
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsStore::section(const std::string& section) const {
+    if (isNoStore(path_)) return {};
     OpenStore store(path_);
     store.settings.beginGroup(text(section));
     std::vector<std::pair<std::string, std::string>> rows;
@@ -63,6 +69,7 @@ std::vector<std::pair<std::string, std::string>> SettingsStore::section(const st
 }
 
 std::vector<std::string> SettingsStore::sectionNames() const {
+    if (isNoStore(path_)) return {};
     OpenStore store(path_);
     std::vector<std::string> names;
     for (const QString& name : store.settings.childGroups()) names.push_back(name.toStdString());
@@ -70,12 +77,14 @@ std::vector<std::string> SettingsStore::sectionNames() const {
 }
 
 void SettingsStore::setValue(const std::string& section, const std::string& key, const std::string& value) const {
+    if (isNoStore(path_)) throw IniFileError(IniFileError::Stage::Writing, EEXIST);
     OpenStore store(path_);
     store.settings.setValue(entry(section, key), text(value));
     store.write();
 }
 
 void SettingsStore::removeKey(const std::string& section, const std::string& key) const {
+    if (isNoStore(path_)) return;
     OpenStore store(path_);
     if (!store.settings.contains(entry(section, key))) return;
     store.settings.remove(entry(section, key));
@@ -83,6 +92,7 @@ void SettingsStore::removeKey(const std::string& section, const std::string& key
 }
 
 void SettingsStore::removeSection(const std::string& section) const {
+    if (isNoStore(path_)) return;
     OpenStore store(path_);
     if (!store.settings.childGroups().contains(text(section))) return;
     store.settings.remove(text(section));

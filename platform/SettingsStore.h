@@ -5,6 +5,8 @@
 //
 // Failures raise an IniFileError (the program's file error and whether it was reading or writing):
 // a store file that is there but cannot be read, or a write that does not reach the disk.
+// Anything but a regular file in the store file's place (a FIFO, a folder) reads as no store
+// file, and a write to it fails.
 #include <optional>
 #include <string>
 #include <utility>

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/AppPaths.h"
+#include "shared/core/IniFile.h"
 
 namespace {
 
@@ -24,9 +25,13 @@ std::optional<QByteArray> sectionName(const QByteArray& line) {
 enum class Found { NoKey, NoValue, Value };
 
 Found lookUp(const QString& file, const QString& key, const QString& valueName, QByteArray& value) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return Found::NoKey;
-    QByteArray text = in.readAll();
+    std::optional<std::string> read;
+    try {
+        read = readSettingsFile(QFile::encodeName(file).toStdString());
+    } catch (const IniFileError&) {
+    }
+    if (!read) return Found::NoKey;
+    QByteArray text = QByteArray::fromStdString(*read);
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
 
     bool inKey = false;

@@ -7,7 +7,8 @@
 // A "[root\key path]" line opens a key, "name=value" lines give its values; lines starting with
 // ";" are comments. Key and value names are matched without regard to case; blanks around
 // names and values do not count; CR LF and LF line ends both read. The first matching key and
-// value win. The file is only ever read.
+// value win. The file is only ever read; one that cannot be read, or anything but a regular file
+// in its place (a FIFO, a folder), is no file.
 //
 // It is looked for in the program folder, then in the user's config folder
 // ($XDG_CONFIG_HOME/CorvaneWin); the first file that holds the key answers for it.

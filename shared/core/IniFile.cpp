@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,26 +28,9 @@ bool sameName(const std::string& a, const std::string& b) {
 
 // No file reads as no lines; a file that is there but cannot be read raises.
 std::vector<std::string> readLines(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        throw IniFileError(IniFileError::Stage::Reading, errno);
-    }
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw IniFileError(IniFileError::Stage::Reading, error);
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-
+    const std::optional<std::string> read = readSettingsFile(path);
+    if (!read) return {};
+    const std::string& text = *read;
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -61,6 +45,8 @@ std::vector<std::string> readLines(const std::string& path) {
 }
 
 void writeLines(const std::string& path, const std::vector<std::string>& lines) {
+    // Moving the new contents over a FIFO or a device would replace it, not write the settings.
+    if (settingsPathKind(path) == SettingsPath::NotAFile) throw IniFileError(IniFileError::Stage::Writing, EEXIST);
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
     errno = 0;
@@ -110,6 +96,42 @@ Location locate(const std::vector<std::string>& lines, const std::string& sectio
 }
 
 }  // namespace
+
+SettingsPath settingsPathKind(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? SettingsPath::Missing : SettingsPath::File;
+    return S_ISREG(status.st_mode) ? SettingsPath::File : SettingsPath::NotAFile;
+}
+
+std::optional<std::string> readSettingsFile(const std::string& path) {
+    // Without O_NONBLOCK opening a FIFO waits for a writer, and some devices wait too.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR || settingsPathKind(path) == SettingsPath::NotAFile) return std::nullopt;
+        throw IniFileError(IniFileError::Stage::Reading, error);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw IniFileError(IniFileError::Stage::Reading, error);
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
 
 IniFileError::IniFileError(Stage stage, int systemError)
     : RuntimeError(fileErrorOf(systemError).number, fileErrorOf(systemError).description), stage_(stage) {}

@@ -15,6 +15,9 @@
 // - Deleting removes the key's line, or a section's header with every line up to the next
 //   section; every other line stays. Deleting what is not there writes nothing (no file is made).
 //
+// - Anything but a regular file in the file's place (a FIFO, a folder) reads as no file, and a
+//   write fails: it would not be the settings file.
+//
 // readString and writeString forgive: a file that cannot be read reads as empty, a failed write
 // returns false. The other operations raise an IniFileError instead.
 #include <optional>
@@ -59,6 +62,16 @@ public:
 private:
     std::string path_;
 };
+
+// What stands at the path of a settings file, found without opening it.
+enum class SettingsPath { Missing, File, NotAFile };
+SettingsPath settingsPathKind(const std::string& path);
+
+// The bytes of a settings file; none when there is no file. Only a regular file is read, and
+// opening never waits: a FIFO, a device or a folder in its place reads as no file. A regular
+// file that cannot be read raises an IniFileError (reading). Every reader of a settings file
+// goes through this (or, when a library reads the file, settingsPathKind first).
+std::optional<std::string> readSettingsFile(const std::string& path);
 
 // The first maxLength characters (UTF-8 code points) of a text; a character is never cut in half.
 std::string firstCharacters(const std::string& text, std::size_t maxLength);

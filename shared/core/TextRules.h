@@ -19,14 +19,16 @@ bool isNumber(std::string_view text);
 // 100, 5.25, 0.5, -5.25; 2500.55 + 0.01 gives "2500.56", 0.1 + 0.2 gives "0.3".
 // Never exponent notation, whatever the magnitude: 1e20 prints its 21 digits, 1e-20 prints
 // "0.00000000000000000001"; digits beyond the 15th significant one print as 0. -0 prints "0".
-// Error 6 for inf or NaN.
+// Error 6 for inf or NaN. A value whose 15 digits round up past the largest double (from about
+// 1.797693134862315e308 on) prints a figure beyond it, which numericValue reads as error 6.
 std::string numberText(double value);
 
 // A value shown through a display pattern such as "0.00", "#,##0.00", "$#,###.00", "#0",
 // "00": '0' is a digit always shown, '#' a digit shown only when significant (integer digits
 // beyond the pattern's are always shown), a ',' between integer placeholders groups thousands,
 // '.' is the point; characters before and after the placeholders are copied ("$").
-// Rounds half away from zero on the 15-significant-digit decimal form (1.005 gives "1.01").
+// Rounds half away from zero on the 15-significant-digit decimal form (1.005 gives "1.01"),
+// so near the largest double it, too, shows a figure beyond it.
 // A negative value gets a leading "-" before everything ("-$5.00"), unless it shows as zero.
 // Error 6 for inf or NaN; error 5 for a pattern this rule does not cover.
 std::string formatNumber(double value, std::string_view pattern);

@@ -1,11 +1,12 @@
 // The settings file on random files and names: a write followed by a read gives the value as the
 // read rules give it back (trimmed, at most 254 characters), and no other line of the file changes;
-// a deletion takes away the key's line or one section's lines and nothing else; the listings and
-// whole values answer on any file.
+// a deletion takes away the key's line, or the lines from the section's first header up to the
+// next header, and nothing else; the listings and whole values answer on any file.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "shared/core/IniFile.h"
@@ -96,6 +97,34 @@ LineChange changeOf(const std::vector<std::string>& before, const std::vector<st
     return c;
 }
 
+bool sameName(const std::string& a, const std::string& b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+// The name of a "[name]" line.
+std::optional<std::string> headerName(const std::string& line) {
+    const std::string text = trimmed(line);
+    if (text.size() < 2 || text.front() != '[' || text.find(']') == std::string::npos) return std::nullopt;
+    return trimmed(text.substr(1, text.find(']') - 1));
+}
+
+// The lines without the first section of that name: its header and every line up to the next
+// header, found by position.
+std::vector<std::string> withoutSection(const std::vector<std::string>& lines, const std::string& section) {
+    size_t start = 0;
+    while (start < lines.size() && !(headerName(lines[start]) && sameName(*headerName(lines[start]), trimmed(section))))
+        ++start;
+    size_t end = start + 1;
+    while (end < lines.size() && !headerName(lines[end])) ++end;
+    std::vector<std::string> kept(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(start));
+    if (end < lines.size()) kept.insert(kept.end(), lines.begin() + static_cast<std::ptrdiff_t>(end), lines.end());
+    return kept;
+}
+
 std::string contentsOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream all;
@@ -155,11 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 3: {
             const std::vector<std::string> beforeLines = linesOf(path);
             ini.removeSection(section);
-            const std::vector<std::string> afterLines = linesOf(path);
-            const LineChange c = changeOf(beforeLines, afterLines);
-            fuzzCheck(c.added == 0, "deleting a section added lines");
-            if (c.removed > 0)
-                fuzzCheck(trimmed(beforeLines[c.same]).rfind('[', 0) == 0, "a deletion began inside a section");
+            fuzzCheck(linesOf(path) == withoutSection(beforeLines, section), "a deleted section took other lines");
             break;
         }
         default: {

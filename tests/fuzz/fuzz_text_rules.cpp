@@ -1,10 +1,13 @@
 // The number and text rules on random texts, values and key sequences: no NaN or inf comes out,
-// a number printed, read and printed again gives the same text, and the only errors are the ones
-// each rule documents.
+// a number printed, read and printed again gives the same text (a figure beyond the largest
+// double reads as error 6 instead), and the only errors are the ones each rule documents.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "shared/core/EntryRules.h"
 #include "shared/core/ModMain.h"
@@ -32,6 +35,19 @@ std::string digitsOf(const std::string& shown) {
     return out;
 }
 
+// The value of a figure the rules printed, or none for a figure beyond the largest double: a
+// value within a 15-digit rounding of it prints as such a figure, which no box holds and which
+// reads as error 6, as numericValue says.
+std::optional<double> readBack(const std::string& figure) {
+    try {
+        return numericValue(figure);
+    } catch (const RuntimeError& e) {
+        const bool beyond = std::fabs(std::strtold(figure.c_str(), nullptr)) > std::numeric_limits<double>::max();
+        fuzzCheck(e.number() == ErrOverflow && beyond, "reading back " + figure + ": error " + std::to_string(e.number()));
+        return std::nullopt;
+    }
+}
+
 void checkNumberText(double value) {
     if (!std::isfinite(value)) {
         try {
@@ -45,9 +61,10 @@ void checkNumberText(double value) {
     const std::string text = numberText(value);
     fuzzCheck(noNonFinite(text), "numberText gave " + text);
     fuzzCheck(isNumber(text), "numberText is not a number: " + text);
-    const double back = numericValue(text);
-    fuzzCheck(std::isfinite(back), "numberText read back not finite: " + text);
-    fuzzCheck(numberText(back) == text, "printed, read, printed differs: " + text + " / " + numberText(back));
+    const std::optional<double> back = readBack(text);
+    if (!back) return;
+    fuzzCheck(std::isfinite(*back), "numberText read back not finite: " + text);
+    fuzzCheck(numberText(*back) == text, "printed, read, printed differs: " + text + " / " + numberText(*back));
 }
 
 void checkFormat(double value, const char* pattern) {
@@ -63,7 +80,9 @@ void checkFormat(double value, const char* pattern) {
     // The shown number, read and shown again, is the same text.
     const std::string digits = digitsOf(shown);
     fuzzCheck(isNumber(digits), std::string("formatNumber not a number: ") + shown + " for " + pattern);
-    const std::string again = formatNumber(numericValue(digits), pattern);
+    const std::optional<double> back = readBack(digits);
+    if (!back) return;
+    const std::string again = formatNumber(*back, pattern);
     fuzzCheck(again == shown, "shown, read, shown differs: " + shown + " / " + again + " for " + pattern);
 }
 

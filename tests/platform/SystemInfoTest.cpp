@@ -8,12 +8,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <filesystem>
 
 #include "platform/AppPaths.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SystemInfo.h"
 #include "platform/SystemRegistry.h"
 #include "tests/support/RecordingMessageService.h"
+#include "tests/support/NotAFile.h"
 
 namespace {
 
@@ -65,8 +67,9 @@ protected:
         setProgramStarterOverride({});
     }
     static void removeRegistryFiles() {
-        QFile::remove(programFolderFile());
-        QFile::remove(configFolderFile());
+        std::error_code ignored;  // a folder or a FIFO may stand in a file's place
+        std::filesystem::remove_all(QFile::encodeName(programFolderFile()).toStdString(), ignored);
+        std::filesystem::remove_all(QFile::encodeName(configFolderFile()).toStdString(), ignored);
     }
     QString inScratch(const QString& name) const { return QDir(scratch.path()).filePath(name); }
 
@@ -141,6 +144,24 @@ TEST_F(ReadRegistryValue, TheProgramFolderFileAnswersBeforeTheConfigFolderFile) 
         QString value = "left over";
         EXPECT_EQ(readToolPath(value), c.found) << c.what;
         EXPECT_EQ(value, c.value) << c.what;
+    }
+}
+
+TEST_F(ReadRegistryValue, AFifoOrAFolderInTheFilesPlaceIsNoFileAndIsNotWaitedFor) {
+    for (const NotAFile& place : kNotAFile) {
+        removeRegistryFiles();
+        const std::string programFile = QFile::encodeName(programFolderFile()).toStdString();
+        ASSERT_TRUE(place.make(programFile)) << place.what;
+        QString value = "left over";
+        bool found = false;
+        EXPECT_TRUE(returnsWithoutWaiting(programFile, [&] { found = readToolPath(value); })) << place.what;
+        EXPECT_FALSE(found) << place.what;
+        EXPECT_EQ(value, "") << place.what;
+
+        ASSERT_TRUE(writeFile(configFolderFile(), QByteArray(kToolPathKey) + "PATH=/config\r\n"));
+        EXPECT_TRUE(returnsWithoutWaiting(programFile, [&] { found = readToolPath(value); })) << place.what;
+        EXPECT_TRUE(found) << place.what << ": the config folder file answers";
+        EXPECT_EQ(value, "/config") << place.what;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "shared/clsINISettings.h"
 #include "shared/core/RuntimeError.h"
+#include "tests/support/NotAFile.h"
 
 namespace fs = std::filesystem;
 
@@ -233,24 +234,38 @@ TEST_F(Settings, DeletingWhatIsNotThereIsNoErrorAndMakesNoFile) {
     EXPECT_FALSE(fs::exists(storeFile("Rates")));
 }
 
-TEST_F(Settings, AFolderInTheFilesPlaceRaisesEachOperationsError) {
+TEST_F(Settings, AFolderOrAFifoInTheFilesPlaceReadsAsNoFileAndRefusesWrites) {
     const std::string bracket = " (75, Path/File access error)";
-    for (const bool mode : {kFile, kStore}) {
-        const std::string why = mode == kFile ? "file" : "store";
-        fs::create_directories(mode == kFile ? programFile("Rates") : storeFile("Rates"));
-        clsINISettings s = settings(mode);
-        expectRaised(raisedBy([&] { s.SaveINIStr("Rates", "Tier 1", "5.25"); }), -2147220990,
-                     "clsINISettings.SaveINIStr", "Error writing Setting" + bracket, why);
-        expectRaised(raisedBy([&] { s.SaveINIInt("Rates", "Tiers", 2); }), -2147220990, "clsINISettings.SaveINIInt",
-                     "Error writing Setting" + bracket, why);
-        expectRaised(raisedBy([&] { s.GetINIStr("Rates", "Tier 1", ""); }), -2147220989, "clsINISettings.GetINIStr",
-                     "Error reading Setting" + bracket, why);
-        expectRaised(raisedBy([&] { s.GetINISection("Rates"); }), -2147220988, "clsINISettings.GetINISection",
-                     "Error reading Section" + bracket, why);
-        expectRaised(raisedBy([&] { s.GetINISectionNames(); }), -2147220988, "clsINISettings.GetINISectionNames",
-                     "Error reading Section" + bracket, why);
-        expectRaised(raisedBy([&] { s.DeleteINIKey("Rates", ""); }), -2147220987, "clsINISettings.DeleteINIKey",
-                     "Error Deleting Key" + bracket, why + ": the file could not be read");
+    for (const NotAFile& place : kNotAFile) {
+        for (const bool mode : {kFile, kStore}) {
+            const std::string why = std::string(place.what) + (mode == kFile ? " in file mode" : " in the store");
+            const std::string file = mode == kFile ? programFile("Rates") : storeFile("Rates");
+            fs::remove_all(file);
+            fs::create_directories(fs::path(file).parent_path());
+            ASSERT_TRUE(place.make(file)) << why;
+            clsINISettings s = settings(mode);
+            const auto inTime = [&](const char* operation, const std::function<void()>& call) {
+                EXPECT_TRUE(returnsWithoutWaiting(file, call)) << why << ": " << operation << " waited";
+            };
+            inTime("reads", [&] {
+                const Raised raised = raisedBy([&] {
+                    EXPECT_EQ(s.GetINIStr("Rates", "Tier 1", "5.00"), "5.00") << why;
+                    EXPECT_EQ(s.GetINIInt("Rates", "Tiers", 3), 3) << why;
+                    EXPECT_EQ(s.GetINISection("Rates"), std::nullopt) << why;
+                    EXPECT_EQ(s.GetINISectionNames(), std::nullopt) << why;
+                    s.DeleteINIKey("Rates", "Tier 1");
+                    s.DeleteINIKey("Rates", "");
+                });
+                EXPECT_EQ(raised.description, "") << why << ": reading or deleting raised";
+            });
+            inTime("writes", [&] {
+                expectRaised(raisedBy([&] { s.SaveINIStr("Rates", "Tier 1", "5.25"); }), -2147220990,
+                             "clsINISettings.SaveINIStr", "Error writing Setting" + bracket, why);
+                expectRaised(raisedBy([&] { s.SaveINIInt("Rates", "Tiers", 2); }), -2147220990,
+                             "clsINISettings.SaveINIInt", "Error writing Setting" + bracket, why);
+            });
+            EXPECT_EQ(fs::symlink_status(file).type(), place.type) << why << ": replaced";
+        }
     }
 }
 

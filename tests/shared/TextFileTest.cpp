@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "shared/clsTextFile.h"
@@ -123,6 +126,26 @@ TEST_F(TextFileTest, DeletesTheFilesThatMatchInTheLastPartOnly) {
     EXPECT_TRUE(file.DeleteWithWildCard(path("*.*")));
     EXPECT_EQ(names(), QStringList({"old.tmp", "sub*"}));
     EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(TextFileTest, APatternDeletesOnlyTheNamesItMatchesEvenWhenTheyAreNotUtf8) {
+    // Names in another code page: "caf\xe9.txt" is four characters before ".txt", "\xc3x.txt" two.
+    const std::string folder = dir_.path().toStdString();
+    for (const char* name : {"caf\xe9.txt", "\xc3x.txt"}) ASSERT_TRUE(std::ofstream(folder + "/" + name) << "x") << name;
+    const auto left = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) found.push_back(entry.path().filename());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    clsTextFile file;
+    EXPECT_FALSE(file.DeleteWithWildCard(path("?.txt")));
+    EXPECT_FALSE(file.DeleteWithWildCard(path("???.txt")));
+    EXPECT_EQ(left(), (std::vector<std::string>{"caf\xe9.txt", "\xc3x.txt"}));
+    EXPECT_TRUE(file.DeleteWithWildCard(path("??.txt")));
+    EXPECT_EQ(left(), std::vector<std::string>{"caf\xe9.txt"});
+    EXPECT_TRUE(file.DeleteWithWildCard(path("*.txt")));
+    EXPECT_TRUE(left().empty());
 }
 
 TEST_F(TextFileTest, ALinkGoesAndItsTargetStays) {

@@ -12,6 +12,7 @@
 
 #include "shared/core/IniFile.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/NotAFile.h"
 
 namespace {
 
@@ -224,27 +225,39 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
     EXPECT_EQ(error->description(), "Path not found");
 }
 
-TEST_F(SettingsFile, AFolderInTheFilesPlaceCannotBeReadNorWritten) {
-    fs::create_directory(path);
-    const IniFile ini(path);
-    for (const auto& [what, action] : std::vector<std::pair<const char*, std::function<void()>>>{
-             {"value", [&] { (void)ini.value("Rates", "Tier 1"); }},
-             {"sections", [&] { (void)ini.sectionNames(); }},
-             {"keys", [&] { (void)ini.keyNames("Rates"); }},
-             {"delete", [&] { ini.removeSection("Rates"); }},
-         }) {
-        try {
-            action();
-            ADD_FAILURE() << what << " raised nothing";
-        } catch (const IniFileError& e) {
-            EXPECT_EQ(e.number(), 75) << what;
-            EXPECT_EQ(e.description(), "Path/File access error") << what;
-            EXPECT_EQ(e.stage(), IniFileError::Stage::Reading) << what;
-        }
+TEST_F(SettingsFile, AFolderOrAFifoInTheFilesPlaceReadsAsNoFileAndCannotBeWritten) {
+    for (const NotAFile& place : kNotAFile) {
+        fs::remove_all(path);
+        ASSERT_TRUE(place.make(path)) << place.what;
+        const IniFile ini(path);
+        const auto inTime = [&](const char* operation, const std::function<void()>& call) {
+            try {
+                EXPECT_TRUE(returnsWithoutWaiting(path, call)) << place.what << ": " << operation << " waited";
+            } catch (const IniFileError& e) {
+                ADD_FAILURE() << place.what << ": " << operation << " raised " << e.description();
+            }
+        };
+        inTime("value", [&] { EXPECT_EQ(ini.value("Rates", "Tier 1"), std::nullopt) << place.what; });
+        inTime("sections", [&] { EXPECT_TRUE(ini.sectionNames().empty()) << place.what; });
+        inTime("keys", [&] { EXPECT_TRUE(ini.keyNames("Rates").empty()) << place.what; });
+        inTime("forgiving read", [&] { EXPECT_EQ(ini.readString("Rates", "Tier 1", "5.00"), "5.00") << place.what; });
+        inTime("deletes", [&] {
+            ini.removeKey("Rates", "Tier 1");
+            ini.removeSection("Rates");
+        });
+        inTime("write", [&] {
+            try {
+                ini.setValue("Rates", "Tier 1", "5.25");
+                ADD_FAILURE() << place.what << ": the write raised nothing";
+            } catch (const IniFileError& e) {
+                EXPECT_EQ(e.number(), 75) << place.what;
+                EXPECT_EQ(e.description(), "Path/File access error") << place.what;
+                EXPECT_EQ(e.stage(), IniFileError::Stage::Writing) << place.what;
+            }
+        });
+        inTime("forgiving write", [&] { EXPECT_FALSE(ini.writeString("Rates", "Tier 1", "5.25")) << place.what; });
+        EXPECT_EQ(fs::symlink_status(path).type(), place.type) << place.what << " was replaced";
     }
-    EXPECT_EQ(ini.readString("Rates", "Tier 1", "5.00"), "5.00") << "the forgiving read gives the default";
-    EXPECT_FALSE(ini.writeString("Rates", "Tier 1", "5.25"));
-    EXPECT_TRUE(fs::is_directory(path));
 }
 
 }  // namespace

@@ -23,6 +23,25 @@ TEST(Wildcard, MatchesStarsAndQuestionMarksAndTakesEverythingElseLiterally) {
         {"r?tes.txt", "rates.txt", true, true},
         {"r?tes.txt", "rtes.txt", true, false},
         {"?", "\xc3\xa9", true, true},  // one character of two bytes
+        {"?", "\xe2\x82\xac", true, true},
+        {"?", "\xf0\x9f\x98\x80", true, true},
+        {"\xc3\xa9?", "\xc3\xa9t", true, true},
+        // A byte outside a well-formed sequence is a character of its own (a Latin-1 name).
+        {"*.txt", "caf\xe9.txt", true, true},
+        {"caf?.txt", "caf\xe9.txt", true, true},
+        {"?.txt", "\xc3x.txt", true, false},
+        {"??.txt", "\xc3x.txt", true, true},
+        {"a?", "a\xe9tc", true, false},
+        {"a???", "a\xe9tc", true, true},
+        {"\xc3*", "\xc3\xa9", true, false},
+        {"\xc3*", "\xc3x", true, true},
+        {"??", "\xe2\x82", true, true},            // cut short at the end
+        {"??", "\xc0\xaf", true, true},            // overlong "/"
+        {"???", "\xed\xa0\x80", true, true},       // a surrogate
+        {"????", "\xf4\x90\x80\x80", true, true},  // above U+10FFFF
+        {"?", "\xed\x9f\xbf", true, true},         // the last before the surrogates
+        {"*\xa9", "\xc3\xa9", true, false},
+        {"CAF\xc3\x89", "caf\xc3\xa9", false, false},  // only ASCII letters fold
         {"[ab].txt", "a.txt", true, false},
         {"[ab].txt", "[ab].txt", true, true},
         {"a*b*c", "aXbYbZc", true, true},
