@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "platform/EventDispatch.h"
+
 std::unique_ptr<QTextDocument> printedCopy(const QTextDocument& document) {
     std::unique_ptr<QTextDocument> copy(document.clone());
     QTextOption option = copy->defaultTextOption();
@@ -28,7 +30,7 @@ PrintOutcome PrintService::print(const QTextDocument& document, QWidget* parent)
 
 bool QtPrintService::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return execDialog(dialog) == QDialog::Accepted;
 }
 
 bool ScriptedPrintService::choosePrinter(QPrinter& printer, QWidget*) {

@@ -1,9 +1,12 @@
 // An examiner's whole statement check from the main menu: the selection, the calculator, the
 // daily balance window and its detail report, Calculate, the summary and its report file, Show
 // Detail, and Back to change the disclosed APY or the balance basis.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -14,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "platform/AppPaths.h"
 #include "shared/MaskedDateBox.h"
@@ -300,4 +304,47 @@ TEST_F(StatementReportFlow, TenDaysFromTheirDatesThroughPrintSummaryDetailAndBac
     EXPECT_TRUE(showDetail().contains("Collected"));
     EXPECT_TRUE(holdsLine(dataFile("Interest_Report.html"), passHeading("Collected")));
     EXPECT_EQ(ended, 0);
+}
+
+// The About box's close box may end the program. Closed over the daily balance window, the end
+// comes while Compute ADB and Interest still waits on that window: it writes nothing after.
+TEST_F(StatementReportFlow, TheAboutBoxOverTheDailyWindowEndsTheProgramCleanly) {
+    auto& u = openCalculator("First Bank");
+    typeInto(u.txtDClApy, "5");
+    typeInto(u.txtIntRate, "5");
+    typeInto(u.txtLedgerdays, "30");
+    ASSERT_TRUE(recordedMessages().messages.empty()) << firstMessage();
+    std::vector<std::string> changedAfterTheEnd;
+    for (QLineEdit* box : frmCallStatement().window()->findChildren<QLineEdit*>())
+        QObject::connect(box, &QLineEdit::textChanged, box, [this, box, &changedAfterTheEnd] {
+            if (ended) changedAfterTheEnd.push_back(box->objectName().toStdString());
+        });
+    const QPointer<QMainWindow> calculatorWindow = frmCallStatement().window();
+    const QPointer<QLineEdit> interestBox = u.txtIntAmt;
+    QPushButton* compute = u.cmdComputeLADB;
+
+    int aboutShown = 0;
+    bool keptWhileWaiting = false;
+    whenShownModally(frmInterestbyDay(), [&] {
+        // Help ▸ About, closed with its close box, until a close ends the program.
+        while (!ended && aboutShown < 3) {
+            whenShownModally(frmAbout(), [&] {
+                ++aboutShown;
+                closeBox(frmAbout());
+                // The handler waiting below still holds the calculator's controls.
+                keptWhileWaiting = ended && calculatorWindow && interestBox &&
+                                   frmCallStatement().ui().txtIntAmt == interestBox.data();
+            });
+            frmInterestbyDay().ui().mnuHelpAbout->trigger();
+        }
+    });
+    clickOn(compute);
+
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(aboutShown, 2);
+    EXPECT_TRUE(keptWhileWaiting);
+    EXPECT_TRUE(changedAfterTheEnd.empty()) << changedAfterTheEnd.front();
+    EXPECT_TRUE(recordedMessages().messages.empty()) << firstMessage();
+    processEvents();
+    EXPECT_FALSE(calculatorWindow);
 }
