@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -21,6 +22,8 @@
 #include "app/frmMain.h"
 #include "platform/AppPaths.h"
 #include "shared/MaskedDateBox.h"
+#include "shared/core/Dates.h"
+#include "shared/frmCalendar.h"
 #include "shared/core/ModMain.h"
 #include "statements/frmCallStatement.h"
 #include "statements/frmDisplayResultsStatement.h"
@@ -347,4 +350,31 @@ TEST_F(StatementReportFlow, TheAboutBoxOverTheDailyWindowEndsTheProgramCleanly) 
     EXPECT_TRUE(recordedMessages().messages.empty()) << firstMessage();
     processEvents();
     EXPECT_FALSE(calculatorWindow);
+}
+
+// The end decided while the date picker waits over the calculator (a timer's exit, say): the
+// calendar image's handler checks and writes nothing after the picker.
+TEST_F(StatementReportFlow, TheEndWhileTheDatePickerWaitsLeavesTheCalculatorAlone) {
+    auto& u = openCalculator();
+    clickOn(u.optLColl_Yes);
+    typeInto(u.txtLedgerdays, "0");
+    ASSERT_TRUE(u.ImgCalendar[0]->isEnabled());
+    ASSERT_TRUE(recordedMessages().messages.empty()) << firstMessage();
+    std::vector<std::string> changedAfterTheEnd;
+    for (QLineEdit* box : frmCallStatement().window()->findChildren<QLineEdit*>())
+        QObject::connect(box, &QLineEdit::textChanged, box, [this, box, &changedAfterTheEnd] {
+            if (ended) changedAfterTheEnd.push_back(box->objectName().toStdString());
+        });
+    QWidget* image = u.ImgCalendar[0];
+
+    whenShownModally(frmCalendar(), [] {
+        frmCalendar().Move_To_Date(dateFromYmd(2024, 3, 1));
+        Exit_Program();
+    });
+    clickOn(image);
+
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(changedAfterTheEnd.empty()) << changedAfterTheEnd.front();
+    // Without a start date the handler would go on to say so.
+    EXPECT_TRUE(recordedMessages().messages.empty()) << firstMessage();
 }
