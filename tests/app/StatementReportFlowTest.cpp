@@ -161,6 +161,14 @@ protected:
     }
 
     static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+
+    // Notes each box of the calculator whose text changes once the end has been asked for.
+    void noteChangesAfterTheEnd(std::vector<std::string>& changed) {
+        for (QLineEdit* box : frmCallStatement().window()->findChildren<QLineEdit*>())
+            QObject::connect(box, &QLineEdit::textChanged, box, [this, box, &changed] {
+                if (ended) changed.push_back(box->objectName().toStdString());
+            });
+    }
 };
 
 const std::vector<const char*> kTenDays = {"2500",    "2500",    "2750.40", "2750.40", "1200",
@@ -318,10 +326,7 @@ TEST_F(StatementReportFlow, TheAboutBoxOverTheDailyWindowEndsTheProgramCleanly) 
     typeInto(u.txtLedgerdays, "30");
     ASSERT_TRUE(recordedMessages().messages.empty()) << firstMessage();
     std::vector<std::string> changedAfterTheEnd;
-    for (QLineEdit* box : frmCallStatement().window()->findChildren<QLineEdit*>())
-        QObject::connect(box, &QLineEdit::textChanged, box, [this, box, &changedAfterTheEnd] {
-            if (ended) changedAfterTheEnd.push_back(box->objectName().toStdString());
-        });
+    noteChangesAfterTheEnd(changedAfterTheEnd);
     const QPointer<QMainWindow> calculatorWindow = frmCallStatement().window();
     const QPointer<QLineEdit> interestBox = u.txtIntAmt;
     QPushButton* compute = u.cmdComputeLADB;
@@ -361,10 +366,7 @@ TEST_F(StatementReportFlow, TheEndWhileTheDatePickerWaitsLeavesTheCalculatorAlon
     ASSERT_TRUE(u.ImgCalendar[0]->isEnabled());
     ASSERT_TRUE(recordedMessages().messages.empty()) << firstMessage();
     std::vector<std::string> changedAfterTheEnd;
-    for (QLineEdit* box : frmCallStatement().window()->findChildren<QLineEdit*>())
-        QObject::connect(box, &QLineEdit::textChanged, box, [this, box, &changedAfterTheEnd] {
-            if (ended) changedAfterTheEnd.push_back(box->objectName().toStdString());
-        });
+    noteChangesAfterTheEnd(changedAfterTheEnd);
     QWidget* image = u.ImgCalendar[0];
 
     whenShownModally(frmCalendar(), [] {

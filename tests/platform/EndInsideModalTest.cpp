@@ -24,10 +24,9 @@ using Events = std::vector<std::string>;
 // Runs the action once the event loop runs again: inside the loop the handler waits in.
 void soon(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
 
+// Public: the cases' lambdas drive it.
 class EndInsideModal : public testing::Test {
 public:
-    void TearDown() override { setProgramEndHandler([] {}); }
-
     // What the program's exit does: unload every window, release them all, end. The windows
     // and the controls the opener's handler holds are still there afterwards.
     void endTheProgram() {
