@@ -183,7 +183,8 @@ bool Form::unload(UnloadMode mode) {
     try {
         Form_Unload(cancel);
     } catch (...) {
-        state_ = State::Loaded;
+        // Unless the program's end released the window meanwhile.
+        if (state_ == State::Unloading) state_ = State::Loaded;
         throw;
     }
     if (cancel) {

@@ -42,9 +42,20 @@ public:
         EXPECT_FALSE(opener.isLoaded());
     }
 
+    // The end, then the message box on top closed, as the program's end leaves every loop.
+    void endTheProgramUnderAMessageBox() {
+        endTheProgram();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
+    }
+
     // The opener's Go handler holds its controls as the program's handlers do, waits as the case
     // says, then would write into a box; its unload handler, which the end runs, opens a modal
     // window, which does not open now, and goes on.
+    void noteTheOpener() {
+        openerWindow = opener.window();
+        heldBox = opener.ui().txtA;
+    }
+
     void pressGoAndWait(const std::function<void()>& wait) {
         opener.goClick = [this, wait] {
             TinyControls& u = opener.ui();
@@ -57,8 +68,7 @@ public:
             wentOn.push_back("opener's unload");
         };
         showAndActivate(opener);
-        openerWindow = opener.window();
-        heldBox = opener.ui().txtA;
+        noteTheOpener();
         pressButton(opener.ui().cmdGo);
     }
 
@@ -92,10 +102,7 @@ TEST_F(EndInsideModal, TheWaitingHandlerIsLeftAndTheWindowsGoOnceItHasReturned) 
          }},
         {"a message box, which the end closes",
          [](EndInsideModal& t) {
-             soon([&t] {
-                 t.endTheProgram();
-                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
-             });
+             soon([&t] { t.endTheProgramUnderAMessageBox(); });
              QtMessageService().show("Waiting", Msg::OkOnly, "");
          }},
         {"doEvents",
@@ -123,6 +130,23 @@ TEST_F(EndInsideModal, TheWaitingHandlerIsLeftAndTheWindowsGoOnceItHasReturned) 
         EXPECT_FALSE(openerWindow) << "kept after every handler had returned";
         EXPECT_FALSE(heldBox);
     }
+}
+
+// The end comes while the close box's unload handler asks a question: the window stays unloaded.
+TEST_F(EndInsideModal, AnUnloadHandlerLeftForTheEndLeavesItsWindowUnloaded) {
+    opener.unloadHandler = [this](bool&) {
+        soon([this] { endTheProgramUnderAMessageBox(); });
+        QtMessageService().show("Close?", Msg::YesNo, "");
+        wentOn.push_back("opener's unload");
+    };
+    showAndActivate(opener);
+    noteTheOpener();
+    opener.window()->close();
+
+    EXPECT_TRUE(wentOn.empty());
+    EXPECT_FALSE(opener.isLoaded());
+    processEvents();
+    EXPECT_FALSE(openerWindow);
 }
 
 }  // namespace
