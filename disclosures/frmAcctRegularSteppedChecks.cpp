@@ -10,7 +10,6 @@
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/EventDispatch.h"
-#include "platform/ProgramEnd.h"
 #include "shared/FormExit.h"
 #include "shared/core/Calendar.h"
 #include "shared/core/Dates.h"
@@ -373,7 +372,6 @@ void frmAcctRegularStepped::txtTerm_LostFocus() {
 void frmAcctRegularStepped::ImgCalendar_Click(int16_t index) {
     if (index != 0 && index != 1) raiseRuntimeError(ErrSubscript);
     doEvents();
-    if (isProgramEnding()) return;
     auto& u = ui();
     MaskedDateBox* picked = index == 0 ? u.tStartDate : u.tEndDate;
     DayNumber date = dateIn(u.tEndDate).value_or(todayDate());
@@ -381,7 +379,6 @@ void frmAcctRegularStepped::ImgCalendar_Click(int16_t index) {
         picked->setText(QString::fromStdString(formatDate(date, kDatePattern)));
         picked->setFocus();
     }
-    if (isProgramEnding()) return;
 
     if (trimmedText(u.txtTerm) == "0") {
         const std::optional<DayNumber> start = dateIn(u.tStartDate);

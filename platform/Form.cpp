@@ -117,6 +117,10 @@ void Form::createWindow() {
 
 void Form::destroyWindow() {
     if (!window_) return;
+    if (isProgramEnding() && handlerOrNestedLoopRuns()) {
+        holdWindowUntilNoHandlerRuns();
+        return;
+    }
     QPointer<QMainWindow> top = window_;
     window_ = nullptr;
     client_ = nullptr;
@@ -130,6 +134,17 @@ void Form::destroyWindow() {
     keyPreview_ = false;
     top->hide();
     top->deleteLater();
+}
+
+// A handler may hold this window's controls while the end unloads it: they stay, hidden and
+// without events, until it has returned or been left.
+void Form::holdWindowUntilNoHandlerRuns() {
+    window_->hide();
+    const QPointer<Form> form(this);
+    const QPointer<QMainWindow> held = window_;
+    whenNoHandlerRuns([form, held] {
+        if (form && held && form->window_ == held && !form->isLoaded()) form->destroyWindow();
+    });
 }
 
 void Form::load() {
@@ -168,7 +183,8 @@ bool Form::unload(UnloadMode mode) {
     try {
         Form_Unload(cancel);
     } catch (...) {
-        state_ = State::Loaded;
+        // Unless the program's end released the window meanwhile.
+        if (state_ == State::Unloading) state_ = State::Loaded;
         throw;
     }
     if (cancel) {
@@ -202,7 +218,10 @@ void Form::show() {
 }
 
 void Form::showModal() {
-    if (isProgramEnding()) return;
+    if (isProgramEnding()) {
+        leaveHandlerForProgramEnd();
+        return;
+    }
     FormEvents::instance().showingHidden(this);
     ensureLoaded();
     if (!isLoaded() || !window_ || modalLoop_) return;
@@ -217,6 +236,7 @@ void Form::showModal() {
     QEventLoop loop;
     modalLoop_ = &loop;
     const unsigned generation = generation_;
+    NestedEventLoop nested;
     FormEvents::instance().activateFromCode(this);
     if (generation_ == generation && window_ && window_->isVisible() && !isProgramEnding())
         loop.exec(QEventLoop::DialogExec);
@@ -226,6 +246,7 @@ void Form::showModal() {
         window_->setWindowModality(Qt::NonModal);
     }
     if (below && below != this) FormEvents::instance().returnFromModal(below);
+    nested.returned();
 }
 
 void Form::showModalQueuingActivation(Form& modal) {

@@ -17,6 +17,9 @@
 //  - Loaded windows are kept in load order: unloadAllForms() unloads them newest first.
 //  - Once the program end has been decided (ProgramEnd.h) no window loads or shows: code that
 //    touches a control of an unloaded window gets controls that are never shown and run no handlers.
+//    An end decided while a handler waits in showModal() leaves that handler as showModal()
+//    returns; the windows the end unloads stay, hidden, until every handler has returned
+//    (EventDispatch.h).
 //
 // Events (see also ControlEvents.h): every handler runs through runEventHandler, so a run-time
 // error it does not catch is shown and the program goes on. Form_Load and the unload handlers run
@@ -148,6 +151,7 @@ private:
 
     void createWindow();
     void destroyWindow();
+    void holdWindowUntilNoHandlerRuns();
     void applySize(const QSize& size);
     void followClientSize();
     void finishUnload();

@@ -10,6 +10,8 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "platform/EventDispatch.h"
+
 // The resolution a document without a device of its own is laid out at.
 Q_GUI_EXPORT int qt_defaultDpiX();
 
@@ -101,7 +103,7 @@ PrintOutcome PrintService::print(const QTextDocument& document, QWidget* parent)
 
 bool QtPrintService::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return execDialog(dialog) == QDialog::Accepted;
 }
 
 bool ScriptedPrintService::choosePrinter(QPrinter& printer, QWidget*) {

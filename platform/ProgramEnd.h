@@ -2,7 +2,9 @@
 // The end of the program. Once it has been decided, no window loads or shows any more (code that
 // still touches a control gets a control that is never shown, see Form), and the installed end
 // handler stops the event loop: QCoreApplication::exit(0), which leaves every loop, also modal ones,
-// without sending close events to the windows.
+// without sending close events to the windows. A handler that waits in a nested loop (a modal
+// window, a message box, doEvents) when the end is decided is left as that loop returns, and the
+// windows the end closes are released only once every handler has returned (EventDispatch.h).
 #include <functional>
 
 bool isProgramEnding();

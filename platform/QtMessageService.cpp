@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/EventDispatch.h"
 #include "platform/Form.h"
 
 namespace {
@@ -72,7 +73,7 @@ int QtMessageService::show(const std::string& prompt, int style, const std::stri
     for (const auto& [button, answer] : answers)
         if (answer == onEscape) box.setEscapeButton(button);
 
-    box.exec();
+    execDialog(box);
     for (const auto& [button, answer] : answers)
         if (box.clickedButton() == button) return answer;
     return onEscape;

@@ -13,7 +13,6 @@
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/KeyCodes.h"
-#include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "shared/FormExit.h"
@@ -196,7 +195,6 @@ void frmCalendar::Form_Load() {
 
 bool frmCalendar::GetDate(DayNumber& date, const QString& caption) {
     if (!isDateInRange(date)) raiseRuntimeError(ErrInvalidCall);
-    if (isProgramEnding()) return false;
     const QPoint cursor = QCursor::pos();
     mCurrentDate = date;
     if (!caption.isEmpty()) {

@@ -9,7 +9,6 @@
 #include "platform/Colors.h"
 #include "platform/ControlEvents.h"
 #include "platform/EventDispatch.h"
-#include "platform/ProgramEnd.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/RuntimeError.h"
 #include "shared/core/ModMain.h"
@@ -131,7 +130,6 @@ void frmCallStatement::dayBoxLostFocus(bool ledger) {
 void frmCallStatement::ImgCalendar_Click(int16_t index) {
     if (index != 0 && index != 1) raiseRuntimeError(ErrSubscript);
     doEvents();
-    if (isProgramEnding()) return;
     auto& u = ui();
     MaskedDateBox* picked = index == 0 ? u.txtDateStart : u.txtDateEnd;
     DayNumber date = dateIn(u.txtDateEnd).value_or(todayDate());
@@ -142,7 +140,6 @@ void frmCallStatement::ImgCalendar_Click(int16_t index) {
         const ActivationHold hold(*this, ActivationHold::Held::Dropped);
         accepted = frmCalendar().GetDate(date);
     }
-    if (isProgramEnding()) return;
     if (accepted) {
         picked->setText(dateText(date));
         picked->setFocus();

@@ -3,7 +3,9 @@
 // after each. A failure prints the seed and the actions, so that the walk can be replayed:
 //   APY_WALK_SEED=7 APY_WALK_ACTIONS=100000 app_tests --gtest_filter='SeededWalk.*'
 // APY_WALK_WATCHDOG_MS changes the 2 s a single action may take; APY_WALK_VERBOSE=1 prints the
-// actions of a walk that passed too.
+// actions of a walk that passed too. Without APY_WALK_SEED it walks seeds 1 to 3 for 2,000
+// actions and checks that every window was reached; CTest also walks seeds on their own for
+// longer (APY_WALK_SEEDS and APY_WALK_ACTIONS in tests/CMakeLists.txt).
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,13 @@
 // An examiner's whole statement check from the main menu: the selection, the calculator, the
 // daily balance window and its detail report, Calculate, the summary and its report file, Show
 // Detail, and Back to change the disclosed APY or the balance basis.
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -14,9 +18,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "platform/AppPaths.h"
 #include "shared/MaskedDateBox.h"
+#include "shared/core/Dates.h"
+#include "shared/frmCalendar.h"
 #include "shared/core/ModMain.h"
 #include "statements/frmCallStatement.h"
 #include "statements/frmDisplayResultsStatement.h"
@@ -154,6 +161,14 @@ protected:
     }
 
     static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+
+    // Notes each box of the calculator whose text changes once the end has been asked for.
+    void noteChangesAfterTheEnd(std::vector<std::string>& changed) {
+        for (QLineEdit* box : frmCallStatement().window()->findChildren<QLineEdit*>())
+            QObject::connect(box, &QLineEdit::textChanged, box, [this, box, &changed] {
+                if (ended) changed.push_back(box->objectName().toStdString());
+            });
+    }
 };
 
 const std::vector<const char*> kTenDays = {"2500",    "2500",    "2750.40", "2750.40", "1200",
@@ -338,4 +353,68 @@ TEST_F(StatementReportFlow, AnAPYEarnedExactlyFiveHundredthsFromTheDisclosedOneI
             << report.toStdString();
     }
     EXPECT_EQ(ended, 0);
+}
+
+// The About box's close box may end the program. Closed over the daily balance window, the end
+// comes while Compute ADB and Interest still waits on that window: it writes nothing after.
+TEST_F(StatementReportFlow, TheAboutBoxOverTheDailyWindowEndsTheProgramCleanly) {
+    auto& u = openCalculator("First Bank");
+    typeInto(u.txtDClApy, "5");
+    typeInto(u.txtIntRate, "5");
+    typeInto(u.txtLedgerdays, "30");
+    ASSERT_TRUE(recordedMessages().messages.empty()) << firstMessage();
+    std::vector<std::string> changedAfterTheEnd;
+    noteChangesAfterTheEnd(changedAfterTheEnd);
+    const QPointer<QMainWindow> calculatorWindow = frmCallStatement().window();
+    const QPointer<QLineEdit> interestBox = u.txtIntAmt;
+    QPushButton* compute = u.cmdComputeLADB;
+
+    int aboutShown = 0;
+    bool keptWhileWaiting = false;
+    whenShownModally(frmInterestbyDay(), [&] {
+        // Help ▸ About, closed with its close box, until a close ends the program.
+        while (!ended && aboutShown < 3) {
+            whenShownModally(frmAbout(), [&] {
+                ++aboutShown;
+                closeBox(frmAbout());
+                // The handler waiting below still holds the calculator's controls.
+                keptWhileWaiting = ended && calculatorWindow && interestBox &&
+                                   frmCallStatement().ui().txtIntAmt == interestBox.data();
+            });
+            frmInterestbyDay().ui().mnuHelpAbout->trigger();
+        }
+    });
+    clickOn(compute);
+
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(aboutShown, 2);
+    EXPECT_TRUE(keptWhileWaiting);
+    EXPECT_TRUE(changedAfterTheEnd.empty()) << changedAfterTheEnd.front();
+    EXPECT_TRUE(recordedMessages().messages.empty()) << firstMessage();
+    processEvents();
+    EXPECT_FALSE(calculatorWindow);
+}
+
+// The end decided while the date picker waits over the calculator (a timer's exit, say): the
+// calendar image's handler checks and writes nothing after the picker.
+TEST_F(StatementReportFlow, TheEndWhileTheDatePickerWaitsLeavesTheCalculatorAlone) {
+    auto& u = openCalculator();
+    clickOn(u.optLColl_Yes);
+    typeInto(u.txtLedgerdays, "0");
+    ASSERT_TRUE(u.ImgCalendar[0]->isEnabled());
+    ASSERT_TRUE(recordedMessages().messages.empty()) << firstMessage();
+    std::vector<std::string> changedAfterTheEnd;
+    noteChangesAfterTheEnd(changedAfterTheEnd);
+    QWidget* image = u.ImgCalendar[0];
+
+    whenShownModally(frmCalendar(), [] {
+        frmCalendar().Move_To_Date(dateFromYmd(2024, 3, 1));
+        Exit_Program();
+    });
+    clickOn(image);
+
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(changedAfterTheEnd.empty()) << changedAfterTheEnd.front();
+    // Without a start date the handler would go on to say so.
+    EXPECT_TRUE(recordedMessages().messages.empty()) << firstMessage();
 }
