@@ -58,7 +58,7 @@ protected:
         data = root.filePath("CorvaneWin21");
         ASSERT_TRUE(QDir().mkpath(data));
         ModMain().SessionState.gDataPath = data.toStdString();
-        const QByteArray shipped = readBytes(QCoreApplication::applicationDirPath() + "/" + kTemplateName);
+        shipped = readBytes(QCoreApplication::applicationDirPath() + "/" + kTemplateName);
         ASSERT_FALSE(shipped.isEmpty()) << "the build puts the template beside the test program";
         useTemplate(shipped);
         dialogs = &installScriptedFileDialogs();
@@ -68,7 +68,8 @@ protected:
         DataEntryWindow::TearDown();
         installFileDialogService(nullptr);
         installPrintService(nullptr);
-        QFile::remove(templatePath());
+        // The program folder keeps the template the other suites write their reports with.
+        useTemplate(shipped);
     }
 
     static QString templatePath() { return programFolder() + "/" + kTemplateName; }
@@ -78,6 +79,7 @@ protected:
         file.write(text);
     }
     QString reportPath() const { return data + "/Disclosed_APY_Summary.html"; }
+    QByteArray shipped;
 
     // The summary as the calculation opens it; the lines of the report it wrote.
     std::vector<std::string> openSummary() {

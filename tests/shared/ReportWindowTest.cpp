@@ -409,13 +409,8 @@ TEST_F(ReportWindowTest, PrintThatCannotOpenThePrinterSaysSo) {
 // The disclosure template as installed, filled as a summary is: the page shows its red violation,
 // and prints. With APY_REPORT_SHOTS set, the picture and the PDF are kept there to be looked at.
 TEST_F(ReportWindowTest, SampleDisclosureReportRendersAndPrints) {
-    // The template the build installs, taken from the source tree so this test needs no install step.
-    const QString installed =
-        QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../templates/Disclosed_Report_template.txt";
-    ASSERT_TRUE(QFile::exists(installed)) << installed.toStdString();
-    const QString copy = programFolder() + "/Disclosed_Report_template.txt";
-    QFile::remove(copy);
-    ASSERT_TRUE(QFile::copy(installed, copy));
+    // The template as installed: the test run's program folder holds a copy of each.
+    ASSERT_TRUE(QFile::exists(programFolder() + "/Disclosed_Report_template.txt"));
 
     frmReportTest summary({"Disclosed_Report_template.txt", "Disclosed_APY_Summary.html", "Disclosed_APY_Summary.html",
                            QString()});
@@ -467,7 +462,6 @@ TEST_F(ReportWindowTest, SampleDisclosureReportRendersAndPrints) {
         QFile::copy(pdf, QString::fromLocal8Bit(keep) + "/report_print.pdf");
     }
     summary.unload();
-    QFile::remove(copy);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ protected:
         resetExitForTests();
         messages().clear();
         ended = 0;
+        fakeDailyBalance().clears = 0;
         setProgramEndHandler([this] { ++ended; });
     }
     void TearDown() override {
