@@ -10,6 +10,7 @@
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/EventDispatch.h"
+#include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/core/Calendar.h"
 #include "shared/core/Dates.h"
@@ -45,8 +46,7 @@ void focusOn(QLineEdit* box, int start, int length) {
 }
 
 std::string trimmedText(const QLineEdit* box) { return trimBlanks(textOf(box), kSpacesAndTabs); }
-double valueOf(const QLineEdit* box) { return numericValue(box->text().toStdString()); }
-bool holdsNumber(const QLineEdit* box) { return isNumber(box->text().toStdString()) && !trimmedText(box).empty(); }
+bool holdsNumber(const QLineEdit* box) { return isNumber(textOf(box)) && !trimmedText(box).empty(); }
 
 bool calendarCompounding(const AccountOptionsRecord& o) { return o.gCompNone || o.gCompDays; }
 

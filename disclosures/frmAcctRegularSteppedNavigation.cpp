@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/EventDispatch.h"
 #include "platform/HelpService.h"
+#include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
 #include "shared/basAdmin.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int kDisclosureHeaderMode = 1;
 
-
-double valueOf(const QLineEdit* box) { return numericValue(box->text().toStdString()); }
 double trimmedValueOf(const QLineEdit* box) { return numericValue(box->text().trimmed().toStdString()); }
 
 int16_t plus(int16_t value, int delta) { return toInt16(static_cast<double>(value) + delta); }

@@ -5,6 +5,7 @@
 #include "disclosures/frmAcctRegularStepped.h"
 #include "disclosures/frmAcctTieredAB.h"
 #include "platform/Controls.h"
+#include "shared/EntryHelpers.h"
 #include "shared/core/Dates.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/RuntimeError.h"
@@ -13,8 +14,6 @@
 namespace {
 
 const char* const kBalancePattern = "######0.00";
-
-double valueOf(const QLineEdit* box) { return numericValue(textOf(box)); }
 
 // The date a masked box shows as a day number; 0 when it holds no valid date.
 double dateValueOf(const MaskedDateBox* box) {
