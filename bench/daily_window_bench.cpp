@@ -6,24 +6,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <cstdlib>
-#include <string>
 
+#include "bench/QtBenchMain.h"
 #include "platform/Twips.h"
 #include "shared/FormExit.h"
-#include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
 #include "statements/frmInterestbyDay.h"
 
 namespace {
-
-class FailingMessages : public MessageService {
-public:
-    int show(const std::string& prompt, int, const std::string&) override {
-        fprintf(stderr, "unexpected message: %s\n", prompt.c_str());
-        std::exit(1);
-    }
-};
 
 void describeTierAPeriod() {
     ModMainState& s = ModMain();
@@ -83,12 +73,4 @@ BENCHMARK(BM_OpenBareWindowOfTheSameSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    installMessageService(std::make_unique<FailingMessages>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

@@ -3,31 +3,18 @@
 // folder and showing each in a browser, as the report windows do. Target: under 20 ms each. Run: build with -DAPY_BUILD_BENCH=ON, then bin/report_bench.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/AppPaths.h"
+#include "bench/QtBenchMain.h"
 #include "shared/ReportWindow.h"
-#include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
 
 namespace {
-
-// A message means the report went wrong: the figure would be meaningless.
-class FailingMessages : public MessageService {
-public:
-    int show(const std::string& prompt, int, const std::string&) override {
-        fprintf(stderr, "unexpected message: %s\n", prompt.c_str());
-        std::exit(1);
-    }
-};
 
 std::vector<std::string> methodBRows() {
     std::vector<std::string> rows;
@@ -142,16 +129,5 @@ BENCHMARK(BM_WriteAndShowNinetySixDayDetailReport)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    installMessageService(std::make_unique<FailingMessages>());
-    for (const char* name : {"Disclosed_Report_template.txt", "Interest_Report_template.txt"})
-        if (!QFile::exists(programFolder() + "/" + name)) {
-            fprintf(stderr, "%s is not beside the program\n", name);
-            return 1;
-        }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, {"Disclosed_Report_template.txt", "Interest_Report_template.txt"});
 }

@@ -87,8 +87,6 @@ void showAt(QWidget* control, double top) {
 void selectOption(QRadioButton* option) { setOptionValue(option, true); }
 void clearOption(QRadioButton* option) { setOptionValue(option, false); }
 
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
-
 // Compounding periods a year exist for month intervals 1, 2, 3, 4 and 6 (0 counts as 1).
 bool hasPeriodsAYear(int16_t months) {
     return months == 0 || months == 1 || months == 2 || months == 3 || months == 4 || months == 6;

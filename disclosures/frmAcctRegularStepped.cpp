@@ -69,7 +69,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, double left, const 
     return button;
 }
 
-bool isRegularAccount(const AccountOptionsRecord& o) { return !o.gAcctStepped && !o.gAcctTierA && !o.gAcctTierB; }
+bool isRegularAccount(const AccountOptionsRecord& o) { return !o.gAcctStepped && !isTiered(o); }
 
 }  // namespace
 
@@ -204,9 +204,9 @@ void frmAcctRegularStepped::Form_Load() {
     center.CenterForm(*this);
     pressButton(ui().cmdSetProperties);
     const auto& o = ModMain().AccountOptions;
-    if (o.gAcctTierA || o.gAcctTierB) frmAcctTieredAB().hide();
+    if (isTiered(o)) frmAcctTieredAB().hide();
     if (isRegularAccount(o)) mHelpContext = 3;
-    else if (o.gAcctTierA || o.gAcctTierB) mHelpContext = 7;
+    else if (isTiered(o)) mHelpContext = 7;
     else mHelpContext = 4;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/EventDispatch.h"
+#include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/core/Calendar.h"
 #include "shared/core/Dates.h"
@@ -44,16 +45,8 @@ void focusOn(QLineEdit* box, int start, int length) {
     selectText(box, start, length);
 }
 
-std::string trimmed(const QString& text) {
-    const std::string s = text.toStdString();
-    const size_t first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::string();
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-std::string trimmedText(const QLineEdit* box) { return trimmed(box->text()); }
-double valueOf(const QLineEdit* box) { return numericValue(box->text().toStdString()); }
-bool holdsNumber(const QLineEdit* box) { return isNumber(box->text().toStdString()) && !trimmedText(box).empty(); }
+std::string trimmedText(const QLineEdit* box) { return trimBlanks(textOf(box), kSpacesAndTabs); }
+bool holdsNumber(const QLineEdit* box) { return isNumber(textOf(box)) && !trimmedText(box).empty(); }
 
 bool calendarCompounding(const AccountOptionsRecord& o) { return o.gCompNone || o.gCompDays; }
 
@@ -145,7 +138,7 @@ void frmAcctRegularStepped::Check_Entry_Errors(bool& ok) {
     auto& u = ui();
     auto& s = ModMain();
     const AccountOptionsRecord& o = s.AccountOptions;
-    const bool tiered = o.gAcctTierA || o.gAcctTierB;
+    const bool tiered = isTiered(o);
     auto fail = [&ok](QLineEdit* box, const char* prompt, int start = -1, int length = 0) {
         entryError(prompt);
         if (start < 0) focusOn(box);

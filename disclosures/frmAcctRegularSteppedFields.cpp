@@ -12,15 +12,6 @@
 #include "shared/core/ModMain.h"
 #include "shared/core/TextRules.h"
 
-namespace {
-
-bool isTiered() {
-    const auto& o = ModMain().AccountOptions;
-    return o.gAcctTierA || o.gAcctTierB;
-}
-
-}  // namespace
-
 void frmAcctRegularStepped::connectFieldHandlers(frmAcctRegularSteppedControls& ui) {
     setTypingLimit(ui.txtTierPerNum, 2);
     setTypingLimit(ui.txtBeginMonth, 2);
@@ -89,11 +80,11 @@ void frmAcctRegularStepped::txtDiscAPY_Change() {
 }
 
 void frmAcctRegularStepped::txtDiscAPY_LostFocus() {
-    if (isTiered()) Preset_Tier_Balance();
+    if (isTiered(ModMain().AccountOptions)) Preset_Tier_Balance();
 }
 
 void frmAcctRegularStepped::txtBal_GotFocus() {
-    if (isTiered()) Preset_Tier_Balance();
+    if (isTiered(ModMain().AccountOptions)) Preset_Tier_Balance();
     QLineEdit* box = ui().txtBal;
     if (box->isEnabled()) selectOnFocus(box, 0, 15);
 }
@@ -108,7 +99,7 @@ void frmAcctRegularStepped::txtBal_Change() {
 void frmAcctRegularStepped::txtBal_LostFocus() {
     QLineEdit* box = ui().txtBal;
     ModMain().EntryValues.gBalOriginal = numericValue(box->text().toStdString());
-    if (isTiered()) Check_Tier_Balance();
+    if (isTiered(ModMain().AccountOptions)) Check_Tier_Balance();
     box->setText(QString::fromStdString(formatText(box->text().toStdString(), "######0.00")));
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/EventDispatch.h"
 #include "platform/HelpService.h"
+#include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
 #include "shared/basAdmin.h"
@@ -27,9 +28,6 @@ namespace {
 
 constexpr int kDisclosureHeaderMode = 1;
 
-bool isTieredAccount(const AccountOptionsRecord& o) { return o.gAcctTierA || o.gAcctTierB; }
-
-double valueOf(const QLineEdit* box) { return numericValue(box->text().toStdString()); }
 double trimmedValueOf(const QLineEdit* box) { return numericValue(box->text().trimmed().toStdString()); }
 
 int16_t plus(int16_t value, int delta) { return toInt16(static_cast<double>(value) + delta); }
@@ -122,7 +120,7 @@ void frmAcctRegularStepped::cmdNext_Click() {
     Cursor before = currentCursor();
     before.entry.gEntryIndex = plus(before.entry.gEntryIndex, -1);
 
-    if (isTieredAccount(o)) runCalculation([this] { nextTierPass(); }, before);
+    if (isTiered(o)) runCalculation([this] { nextTierPass(); }, before);
     else runCalculation([this] { calculateEntry(); }, before);
 }
 
@@ -345,7 +343,7 @@ void frmAcctRegularStepped::cmdBack_Click() {
             if (o.gAcctTierA) c.gCurTier = plus(c.gEntryIndex, 1);
         }
 
-        if (!isTieredAccount(o)) {
+        if (!isTiered(o)) {
             if (earlier) {
                 pressButton(u.cmdSetProperties);
                 Set_Field_Colors();
@@ -384,7 +382,7 @@ void frmAcctRegularStepped::cmdAcctInfo_Click() {
     s.EntryCursor.gPeriodsDone = 0;  // the next account starts its periods at row 1
     frmAcctAdvertAPY().show();
     Restore_User_Info(kDisclosureHeaderMode);
-    if (isTieredAccount(s.AccountOptions)) {
+    if (isTiered(s.AccountOptions)) {
         Unload_Form(frmAcctTieredAB());
         s.EntryCursor.gTierEnd = 0;
     }
@@ -401,7 +399,7 @@ void frmAcctRegularStepped::cmdExit_Click() {
     s.TierSchedule.gTierTableSaved = false;
     s.EntryCursor.gPeriodsDone = 0;
     Save_User_Info(5);
-    if (isTieredAccount(s.AccountOptions)) {
+    if (isTiered(s.AccountOptions)) {
         Unload_Form(frmAcctTieredAB());
         s.EntryCursor.gTierEnd = 0;
     }

@@ -7,6 +7,7 @@
 
 #include "disclosures/core/basFormulaAtCalculator.h"
 #include "disclosures/frmAcctRegularStepped.h"
+#include "shared/EntryHelpers.h"
 #include "shared/core/Calendar.h"
 #include "shared/core/Dates.h"
 #include "shared/core/MessageService.h"
@@ -21,8 +22,6 @@ double R15(double x) { return Round_Value(x, 0); }
 double R2(double x) { return Round_Value(x, 2); }
 double dv(double a, double b) { return checkedDivide(a, b); }
 double pw(double base, double exponent) { return checkedPow(base, exponent); }
-
-double valueOf(const QLineEdit* box) { return numericValue(box->text().toStdString()); }
 
 // The eight cells of a row, in the order of the ResultTable columns.
 using Row = std::array<std::string, 8>;

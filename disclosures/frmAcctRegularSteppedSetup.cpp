@@ -21,12 +21,11 @@ const char* const kBalancePattern = "######0.00";
 std::string kText(int16_t k) { return std::to_string(k); }
 
 struct AccountKind {
-    bool stepped, tierA, tierB;
-    bool tiered() const { return tierA || tierB; }
-    bool regular() const { return !stepped && !tiered(); }
+    bool stepped, tierA, tierB, tiered;
+    bool regular() const { return !stepped && !tiered; }
 };
 
-AccountKind kindOf(const AccountOptionsRecord& o) { return {o.gAcctStepped, o.gAcctTierA, o.gAcctTierB}; }
+AccountKind kindOf(const AccountOptionsRecord& o) { return {o.gAcctStepped, o.gAcctTierA, o.gAcctTierB, isTiered(o)}; }
 
 // The common boxes are entered with the first tier only; a Method A rate comes from the tier table.
 void lockCommon(std::array<bool, B::BoxCount>& on, const ModMainState& s) {
@@ -39,7 +38,7 @@ void lockCommon(std::array<bool, B::BoxCount>& on, const ModMainState& s) {
 
 std::string noCompoundingDaysCaption(const AccountKind& kind) {
     if (kind.stepped) return "Days In This Period (Compound Period = None)";
-    if (kind.tiered()) return "Days in Tier (Compound Period = None)";
+    if (kind.tiered) return "Days in Tier (Compound Period = None)";
     return "Days In Deposit Term (No Compounding) (0 = Calendar)";
 }
 
@@ -120,7 +119,7 @@ DataEntrySetup frmAcctRegularStepped::deriveSetup(const ModMainState& s, const D
         if (o.gCompMonths && kind.stepped && entry <= 0) months = true;
         else if (o.gCompDays && o.gReqWdMonths && kind.stepped && entry <= 0) months = true;
         else if (o.gCompDays && kind.stepped && rows >= 2) months = false;
-        else if (o.gCompMonths && (kind.tiered() || kind.stepped) && entry >= 1) months = false;
+        else if (o.gCompMonths && (kind.tiered || kind.stepped) && entry >= 1) months = false;
         else if (o.gCompMonths) months = true;
         else if (o.gCompDays && o.gReqWdMonths) months = true;
         else months = false;
@@ -128,7 +127,7 @@ DataEntrySetup frmAcctRegularStepped::deriveSetup(const ModMainState& s, const D
     }
 
     // 8. Tiered account.
-    if (kind.tiered()) {
+    if (kind.tiered) {
         out.acctTypeCaption = kind.tierA ? "  TIERED-RATE ACCOUNT   Method A  " : "  TIERED-RATE ACCOUNT   Method B  ";
         out.acctTypeLeft = 2900;
         out.tierPerNumCaption = "Total Number of Tiers";
@@ -218,8 +217,8 @@ DataEntrySetup frmAcctRegularStepped::deriveSetup(const ModMainState& s, const D
             out.reqIntWdrwlCaption = kMonthsBetween;
         }
         if (on[B::BeginMonth] && on[B::BeginYear]) {
-            on[B::IntRateA] = !kind.tiered() && entry <= 0;
-            on[B::Term] = !kind.tiered() || entry <= 0;
+            on[B::IntRateA] = !kind.tiered && entry <= 0;
+            on[B::Term] = !kind.tiered || entry <= 0;
             on[B::Bal] = true;
         } else if (kind.stepped) {
             on[B::IntRateA] = true;
@@ -231,7 +230,7 @@ DataEntrySetup frmAcctRegularStepped::deriveSetup(const ModMainState& s, const D
     if (o.gCompYears) {
         if (kind.stepped) out.daysCaption = "Number Of 1-Year Periods In This Period";
         else out.daysCaption = "No. Of " + kText(k) + " Year Periods In Deposit Term.";
-        if (!kind.tiered()) {
+        if (!kind.tiered) {
             on[B::IntRateA] = on[B::Term] = true;
         } else {
             on[B::IntRateA] = false;

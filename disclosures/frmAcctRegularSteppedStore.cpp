@@ -4,6 +4,8 @@
 
 #include "disclosures/frmAcctRegularStepped.h"
 #include "disclosures/frmAcctTieredAB.h"
+#include "platform/Controls.h"
+#include "shared/EntryHelpers.h"
 #include "shared/core/Dates.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/RuntimeError.h"
@@ -12,9 +14,6 @@
 namespace {
 
 const char* const kBalancePattern = "######0.00";
-
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
-double valueOf(const QLineEdit* box) { return numericValue(textOf(box)); }
 
 // The date a masked box shows as a day number; 0 when it holds no valid date.
 double dateValueOf(const MaskedDateBox* box) {
@@ -52,7 +51,7 @@ void frmAcctRegularStepped::Save_Period_Data(const int16_t& i) {
                         dateValueOf(u.tEndDate),            valueOf(u.txtWdrwlPeriods),
                         valueOf(u.txtBtwnReqIntWdrwl)};
 
-    const bool regular = !o.gAcctStepped && !o.gAcctTierA && !o.gAcctTierB;
+    const bool regular = !o.gAcctStepped && !isTiered(o);
     const int entry = regular ? 1 : i;
     // Every index is checked first, so that a store that cannot be made writes nothing.
     const int upper = p.gPerBalance.upperBound();

@@ -63,7 +63,6 @@ QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top,
 
 QString arrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
 
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 void setTextOf(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
 
 void paintGrey(QLineEdit* box) { setBackColor(box, kColorLightGrey); }
@@ -529,7 +528,7 @@ void frmAcctTieredAB::cmdCalculate_Click() {
     if (n != kRows) u.txt_bne[n]->clear();  // the top tier is open
 
     s.TierSchedule.gTierCountSel = toInt16(chosen);
-    if (s.AccountOptions.gAcctTierA || s.AccountOptions.gAcctTierB) s.TierSchedule.gTierCount = n;
+    if (isTiered(s.AccountOptions)) s.TierSchedule.gTierCount = n;
     Save_Tier_Data(*this);
 
     if (s.SessionState.gWing == 1) {
@@ -602,7 +601,7 @@ void frmAcctTieredAB::cmdExit_Click() {
     Save_User_Info(mHeaderMode);
     Unload_Form(frmAcctRegularStepped());
     Unload_Form(frmAcctAdvertAPY());
-    if (s.AccountOptions.gAcctTierA || s.AccountOptions.gAcctTierB) s.EntryCursor.gTierEnd = 0;
+    if (isTiered(s.AccountOptions)) s.EntryCursor.gTierEnd = 0;
     Unload_Form(*this);
     mainMenuWindow().show();
 }

@@ -39,19 +39,7 @@ std::string blackResult(const std::string& value) { return "<TD><Font Color=\"#0
 std::string boldRedResult(const std::string& value) { return "<TD><b><Font Color=\"#FF0000\">" + value + "</b></TD>"; }
 std::string redResult(const std::string& value) { return "<TD><Font Color=\"#FF0000\">" + value + "</TD>"; }
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 void setText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
-
-bool tieredAccount() {
-    const AccountOptionsRecord& o = ModMain().AccountOptions;
-    return o.gAcctTierA || o.gAcctTierB;
-}
 
 }  // namespace
 
@@ -190,11 +178,11 @@ std::vector<std::string> frmDisplayResultsweb::dataRows(int markerNo) {
         // This row has no row end.
         std::string row = kRowStart;
         row += cell(formatNumber(markerNo, "#0"));
-        row += cell("$" + formatText(trimmed(textOf(entry.txtBal)), "##,##0.00"));
-        row += cell(trimmed(textOf(entry.txtIntRateA)) + "%");
-        row += cell(trimmed(textOf(entry.txtTerm)));
+        row += cell("$" + formatText(trimBlanks(textOf(entry.txtBal)), "##,##0.00"));
+        row += cell(trimBlanks(textOf(entry.txtIntRateA)) + "%");
+        row += cell(trimBlanks(textOf(entry.txtTerm)));
         row += cell("$" + formatNumber(r.gTotInterest, "##,##0.00"));
-        row += cell(trimmed(textOf(entry.txtDiscAPY)) + "%");
+        row += cell(trimBlanks(textOf(entry.txtDiscAPY)) + "%");
         row += cell(formatNumber(r.gCalcAPY, "##,##0.00") + "%");
         row += r.gToleranceResult == "OK" ? blackResult("OK") : redResult(r.gToleranceResult);
         rows.push_back(std::move(row));
@@ -211,7 +199,7 @@ std::vector<std::string> frmDisplayResultsweb::dataRows(int markerNo) {
             else row += kEmptyCell;  // the period rows have no result
             rows.push_back(row + kRowEnd);
         }
-    } else if (o.gAcctTierA || o.gAcctTierB) {
+    } else if (isTiered(o)) {
         const int count = o.gAcctTierA ? s.TierSchedule.gTierCount : s.EntryCursor.gEntryIndex;
         for (int i = 1; i <= count; ++i) {
             std::string row = kRowStart;
@@ -234,7 +222,7 @@ void frmDisplayResultsweb::cmdBack_Click() {
     auto& entry = frmAcctRegularStepped().ui();
     const int16_t n = o.gAcctRegular ? int16_t{1} : c.gEntryIndex;
 
-    if (tieredAccount()) {
+    if (isTiered(o)) {
         c.gPeriodCount = c.gRowCount = c.gCurTier = n;
         entry.lblPeriodNumber->setText(QString::fromStdString("Tier No. " + numberText(n)));
         if (o.gAcctTierB) {
@@ -256,7 +244,7 @@ void frmDisplayResultsweb::cmdBack_Click() {
             setText(entry.txtBal, formatNumber(s.EntryValues.gPrincipal, "######0.00"));
         setText(entry.txtDiscAPY, numberText(p.gPerDiscAPY[n]));
     }
-    if (o.gAcctRegular || tieredAccount()) {
+    if (o.gAcctRegular || isTiered(o)) {
         setText(entry.txtBal, formatNumber(p.gPerBalance[n], "######0.00"));
         setText(entry.txtDiscAPY, numberText(p.gPerDiscAPY[n]));
     }
@@ -287,7 +275,7 @@ void frmDisplayResultsweb::cmdAcct_Click() {
     s.EntryCursor.gPeriodsDone = 0;
     frmAcctAdvertAPY().show();
     Restore_User_Info(kSelectionHeaderMode);
-    if (tieredAccount()) {
+    if (isTiered(s.AccountOptions)) {
         Unload_Form(frmAcctTieredAB());
         s.EntryCursor.gTierEnd = 0;
     }
@@ -308,7 +296,7 @@ void frmDisplayResultsweb::cmdExit_Click() {
     Save_User_Info(5);
     Unload_Form(frmAcctRegularStepped());
     Unload_Form(frmAcctAdvertAPY());
-    if (tieredAccount()) {
+    if (isTiered(s.AccountOptions)) {
         Unload_Form(frmAcctTieredAB());
         s.EntryCursor.gTierEnd = 0;
     }
@@ -320,7 +308,7 @@ void frmDisplayResultsweb::mnuMain_Click() {
     mainMenuWindow().show();
     frmAcctAdvertAPY();  // the accessor registers the selection window's header boxes
     Restore_User_Info(kSelectionHeaderMode);
-    if (tieredAccount()) {
+    if (isTiered(ModMain().AccountOptions)) {
         Unload_Form(frmAcctTieredAB());
         ModMain().EntryCursor.gTierEnd = 0;
     }

@@ -24,6 +24,8 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, c
     return item;
 }
 
+std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+
 void selectText(QLineEdit* box, int start, int length) {
     const int size = static_cast<int>(box->text().size());
     const int from = std::clamp(start, 0, size);

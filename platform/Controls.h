@@ -4,6 +4,7 @@
 // (QWidget::setTabOrder changes it). Menus belong to the window, menu items are found by name.
 #include <QKeySequence>
 #include <QString>
+#include <string>
 
 #include "platform/Twips.h"
 
@@ -26,6 +27,9 @@ QMenu* addMenu(QMainWindow* window, const QString& name, const QString& caption)
 // An item of a menu; its shortcut works while the window is active.
 QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
                      const QKeySequence& shortcut = QKeySequence());
+
+// The box's text as it stands.
+std::string textOf(const QLineEdit* box);
 
 // Selects length characters from start (counted from 0); a selection beyond the text ends with it.
 void selectText(QLineEdit* box, int start, int length);

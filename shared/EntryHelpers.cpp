@@ -9,6 +9,9 @@
 
 #include "shared/core/EntryRules.h"
 #include "shared/core/MessageService.h"
+#include "shared/core/TextRules.h"
+
+double valueOf(const QLineEdit* box) { return numericValue(textOf(box)); }
 
 void Filter_Numeric_Key(int16_t& keyAscii, QLineEdit* box) {
     const std::u16string text = box->text().toStdU16String();

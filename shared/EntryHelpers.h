@@ -5,6 +5,9 @@
 
 class QLineEdit;
 
+// The numeric value of the box's text (numericValue).
+double valueOf(const QLineEdit* box);
+
 // Key-press handling: sets keyAscii to 0 when the box must not take the character.
 void Filter_Numeric_Key(int16_t& keyAscii, QLineEdit* box);
 

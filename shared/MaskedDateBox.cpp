@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <string>
 
+#include "shared/core/TextRules.h"
+
 const QString MaskedDateBox::kEmptyText = QStringLiteral("__-__-____");
 
 MaskedDateBox::MaskedDateBox(QWidget* parent) : QLineEdit(parent) {
@@ -40,10 +42,8 @@ void MaskedDateBox::focusInEvent(QFocusEvent* event) {
 std::optional<DayNumber> dateIn(const MaskedDateBox* box) {
     const QString text = box->text();
     DayNumber date = kZeroDate;
-    std::string s = text.toStdString();
-    const size_t first = s.find_first_not_of(" \t");
-    s = first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(" \t") - first + 1);
-    if (text == MaskedDateBox::kEmptyText || !parseDateMmDdYyyy(s, date)) return std::nullopt;
+    if (text == MaskedDateBox::kEmptyText || !parseDateMmDdYyyy(trimBlanks(text.toStdString(), kSpacesAndTabs), date))
+        return std::nullopt;
     return date;
 }
 

@@ -14,15 +14,9 @@
 
 namespace {
 
-std::string withoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // The text with blanks around it removed, cut before its first NUL character.
 std::string Cut_At_Nul(const std::string& text) {
-    return withoutBlanks(std::string_view(text).substr(0, text.find('\0')));
+    return trimBlanks(std::string_view(text).substr(0, text.find('\0')));
 }
 
 std::string executableName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(); }
@@ -64,7 +58,7 @@ auto raisingAs(int32_t number, const char* source, const char* what, Operation&&
 }  // namespace
 
 void clsINISettings::Init(const Name& name, bool fileMode, bool inProgramFolder) {
-    settingsName_ = name ? withoutBlanks(*name) : executableName();
+    settingsName_ = name ? trimBlanks(*name) : executableName();
     const std::string folder = inProgramFolder ? programFolder().toStdString() : userConfigFolder();
     settingsFile_ = folder + "/" + settingsName_ + ".ini";
     inProgramFolder_ = inProgramFolder;

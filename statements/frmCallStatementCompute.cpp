@@ -17,10 +17,6 @@
 #include "statements/core/StatementRules.h"
 #include "statements/frmCallStatement.h"
 
-namespace {
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
-}  // namespace
-
 StatementCalculatorView frmCallStatement::calculatorView() {
     auto& u = ui();
     StatementCalculatorView v;

@@ -16,15 +16,8 @@
 #include "statements/frmCallStatement.h"
 #include "statements/frmStatementUseandSelect.h"
 
-namespace {
-bool tiered() {
-    const AccountOptionsRecord& o = ModMain().AccountOptions;
-    return o.gAcctTierA || o.gAcctTierB;
-}
-}  // namespace
-
 void frmCallStatement::cmdBack_Click() {
-    if (tiered()) {
+    if (isTiered(ModMain().AccountOptions)) {
         class frmAcctTieredAB& tiers = frmAcctTieredAB();
         tiers.show();
         tiers.ui().cboTotalTiers->setFocus();
@@ -62,7 +55,7 @@ void frmCallStatement::mnuNewAccount_Click() { pressButton(ui().cmdNewAcct); }
 
 void frmCallStatement::mnuMain_Click() {
     mainMenuWindow().show();
-    if (tiered()) Unload_Form(frmAcctTieredAB());
+    if (isTiered(ModMain().AccountOptions)) Unload_Form(frmAcctTieredAB());
     Unload_Form(dailyBalanceForm());
     Unload_Form(*this);
 }

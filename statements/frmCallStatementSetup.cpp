@@ -111,7 +111,7 @@ void frmCallStatement::Setup_Statement_Form() {
     }
 
     // 10 to 12
-    u.txtIntRate->setEnabled(o.gAcctRegular && !o.gAcctStepped && !o.gAcctTierA && !o.gAcctTierB);
+    u.txtIntRate->setEnabled(o.gAcctRegular && !o.gAcctStepped && !isTiered(o));
     if (!mActivated) {
         setOptionValue(u.optLColl_Yes, true);
         u.txtColDays->setEnabled(false);
@@ -119,7 +119,7 @@ void frmCallStatement::Setup_Statement_Form() {
         u.cmdComputeCADB->setEnabled(false);
     }
     if (o.gAcctRegular) mHelpContext = 9;
-    else if (o.gAcctTierA || o.gAcctTierB) mHelpContext = 13;
+    else if (isTiered(o)) mHelpContext = 13;
     else if (o.gAcctStepped) mHelpContext = 10;
 
     // 13 and 14

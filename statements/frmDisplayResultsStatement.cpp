@@ -34,11 +34,6 @@ constexpr int kStatementHeaderMode = 2;
 const ReportFiles kReportFiles{"Periodic_Statement_Report_template.txt", "Periodic_Statement_Report.html",
                                "Statement_APY_Summary.htm", QStringLiteral("Save Statement APY Summary")};
 
-bool tiered() {
-    const AccountOptionsRecord& o = ModMain().AccountOptions;
-    return o.gAcctTierA || o.gAcctTierB;
-}
-
 }  // namespace
 
 class frmDisplayResultsStatement& frmDisplayResultsStatement() {
@@ -178,7 +173,7 @@ void frmDisplayResultsStatement::mnuMain_Click() {
     Unload_Form(*this);
     Unload_Form(frmCallStatement());
     Unload_Form(dailyBalanceForm());
-    if (tiered()) Unload_Form(frmAcctTieredAB());
+    if (isTiered(ModMain().AccountOptions)) Unload_Form(frmAcctTieredAB());
 }
 
 // ---- print, save, menus ----

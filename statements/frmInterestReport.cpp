@@ -81,7 +81,6 @@ void frmInterestReport::Form_Load() {
     resizeWindow(QSize(twipsToPixels(11625), twipsToPixels(8220)) - frame);
     // Over the window that opened it: the daily balance window or the summary.
     centreOverWindow(top, Form::askingWindow());
-    report.show();
 }
 
 void frmInterestReport::Create_Web_Report() {

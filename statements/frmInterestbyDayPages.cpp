@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Colors.h"
+#include "platform/Controls.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/TextRules.h"
 #include "statements/frmCallStatement.h"
@@ -14,7 +15,6 @@
 namespace {
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 template <class T>
 bool inArray(const DynamicArray<T>& a, int i) {

@@ -86,8 +86,6 @@ QPushButton* addButton(QWidget* parent, const char* name, double left, double to
 void selectOption(QRadioButton* option) { setOptionValue(option, true); }
 void clearOption(QRadioButton* option) { setOptionValue(option, false); }
 
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
-
 void paintBox(QLineEdit* box) { setBackColor(box, box->isEnabled() ? kColorEntryBackground : kColorLightGrey); }
 
 void refuse(const char* message, QLineEdit* box) {
@@ -463,7 +461,7 @@ void frmStatementUseandSelect::showForNewAccount() {
     setOptionValue(u.optDY365, true);
     u.txtName->setFocus();
     Restore_User_Info(kHeaderMode);
-    if (s.AccountOptions.gAcctTierA || s.AccountOptions.gAcctTierB) Unload_Form(frmAcctTieredAB());
+    if (isTiered(s.AccountOptions)) Unload_Form(frmAcctTieredAB());
 }
 
 void frmStatementUseandSelect::cmdNewAcct_Click() {

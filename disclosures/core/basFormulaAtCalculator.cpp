@@ -65,11 +65,6 @@ int16_t loweredEntryIndex() { return toInt16(static_cast<double>(ModMain().Entry
 
 void showWithdrawalMismatch() { showMessage(kWithdrawalMismatch, Msg::Exclamation | Msg::OkOnly, kKeyEntryError); }
 
-bool isTiered() {
-    const AccountOptionsRecord& o = ModMain().AccountOptions;
-    return o.gAcctTierA || o.gAcctTierB;
-}
-
 // Day compounding with interest withdrawn is used by the passes only from tier 2 on.
 bool passHasWithdrawals() {
     const ModMainState& s = ModMain();
@@ -241,7 +236,7 @@ void Calc_Account_APY(const double& discAPY, const double& rate, double& princip
     }
 
     const double calcAPY = R2(APY);
-    if (isTiered() && o.gCompDays) P = P0;
+    if (isTiered(o) && o.gCompDays) P = P0;
     checkedFinite(I);
     checkedFinite(P);
     checkedFinite(T);
@@ -253,7 +248,7 @@ void Calc_Account_APY(const double& discAPY, const double& rate, double& princip
     if (monthEngineRan) failed = false;
     s.CalcResults.gCalcAPY = calcAPY;
     s.CalcResults.gTotInterest = I;
-    if (isTiered()) s.CalcResults.gInterest = I;
+    if (isTiered(o)) s.CalcResults.gInterest = I;
     s.CalcResults.gRowTerm = T;
     Check_APY_Tolerance(discAPY, calcAPY);
 }

@@ -9,15 +9,9 @@
 #include <vector>
 
 #include "shared/core/AtomicFile.h"
+#include "shared/core/TextRules.h"
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 bool sameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -55,20 +49,20 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines) 
 
 // The section name of a "[name]" line.
 std::optional<std::string> sectionName(const std::string& line) {
-    const std::string text = trimmed(line);
+    const std::string text = trimBlanks(line, kSpacesAndTabs);
     if (text.size() < 2 || text.front() != '[') return std::nullopt;
     const auto close = text.find(']');
     if (close == std::string::npos) return std::nullopt;
-    return trimmed(text.substr(1, close - 1));
+    return trimBlanks(text.substr(1, close - 1), kSpacesAndTabs);
 }
 
 // The key of a "key=value" line; none for comments and lines without "=".
 std::optional<std::string> keyName(const std::string& line) {
-    const std::string text = trimmed(line);
+    const std::string text = trimBlanks(line, kSpacesAndTabs);
     if (text.empty() || text.front() == ';') return std::nullopt;
     const auto equals = line.find('=');
     if (equals == std::string::npos) return std::nullopt;
-    return trimmed(line.substr(0, equals));
+    return trimBlanks(line.substr(0, equals), kSpacesAndTabs);
 }
 
 struct Location {
@@ -82,15 +76,16 @@ Location locate(const std::vector<std::string>& lines, const std::string& sectio
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (const auto name = sectionName(lines[i])) {
             if (where.section) break;
-            if (sameName(*name, trimmed(section))) {
+            if (sameName(*name, trimBlanks(section, kSpacesAndTabs))) {
                 where.section = i;
                 where.lastEntry = i;
             }
             continue;
         }
         if (!where.section) continue;
-        if (!trimmed(lines[i]).empty()) where.lastEntry = i;
-        if (const auto name = keyName(lines[i]); name && !where.key && sameName(*name, trimmed(key))) where.key = i;
+        if (!trimBlanks(lines[i], kSpacesAndTabs).empty()) where.lastEntry = i;
+        if (const auto name = keyName(lines[i]); name && !where.key && sameName(*name, trimBlanks(key, kSpacesAndTabs)))
+            where.key = i;
     }
     return where;
 }
@@ -173,7 +168,7 @@ std::optional<std::string> IniFile::value(const std::string& section, const std:
     const Location where = locate(lines, section, key);
     if (!where.key) return std::nullopt;
     const std::string& line = lines[*where.key];
-    return trimmed(line.substr(line.find('=') + 1));
+    return trimBlanks(line.substr(line.find('=') + 1), kSpacesAndTabs);
 }
 
 std::vector<std::string> IniFile::sectionNames() const {
@@ -195,7 +190,7 @@ std::vector<std::string> IniFile::keyNames(const std::string& section) const {
 
 void IniFile::setValue(const std::string& section, const std::string& key, const std::string& value) const {
     auto lines = readLines(path_);
-    const std::string entry = trimmed(key) + "=" + value;
+    const std::string entry = trimBlanks(key, kSpacesAndTabs) + "=" + value;
     const Location where = locate(lines, section, key);
     if (where.key) {
         lines[*where.key] = entry;
@@ -203,7 +198,7 @@ void IniFile::setValue(const std::string& section, const std::string& key, const
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(where.lastEntry + 1), entry);
     } else {
         std::string header = "[";
-        header += trimmed(section);
+        header += trimBlanks(section, kSpacesAndTabs);
         header += ']';
         lines.push_back(std::move(header));
         lines.push_back(entry);

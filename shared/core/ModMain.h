@@ -42,6 +42,9 @@ struct AccountOptionsRecord {
     double gDaysInYear = 0;
 };
 
+// A tiered account: Method A or Method B.
+inline bool isTiered(const AccountOptionsRecord& o) { return o.gAcctTierA || o.gAcctTierB; }
+
 struct TierScheduleRecord {
     bool gTierTableSaved = false;
     bool gTierTableChanged = false;

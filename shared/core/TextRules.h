@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+// The text without the blanks around it. Blanks are spaces unless the caller names others
+// (kSpacesAndTabs: the settings file's rule, and the entry checks that pass tabs over too).
+inline constexpr std::string_view kSpaces = " ";
+inline constexpr std::string_view kSpacesAndTabs = " \t";
+std::string trimBlanks(std::string_view text, std::string_view blanks = kSpaces);
+
 // The value of the leading number of a text: optional blanks, sign, digits, point, digits.
 // 0 when the text starts with no number. Error 6 when the number is too large for a double.
 double numericValue(std::string_view text);

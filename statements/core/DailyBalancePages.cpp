@@ -132,7 +132,7 @@ std::optional<std::string> defaultRateText(const ModMainState& s, double b, std:
     const AccountOptionsRecord& a = s.AccountOptions;
     if (a.gAcctRegular) return numberText(numericValue(calculatorRate));
     if (a.gAcctStepped) return std::nullopt;
-    if (a.gAcctTierA || a.gAcctTierB) return fillTierRateText(b, s);
+    if (isTiered(a)) return fillTierRateText(b, s);
     return std::nullopt;
 }
 

@@ -60,7 +60,7 @@ Interest accrue(const InterestByDayInput& in, Qualifies qualifies, RateOf rateOf
     return {total, true};
 }
 
-Interest interestFixed(const InterestByDayInput& in, double adb) {
+Interest Calc_Interest_Fixed(const InterestByDayInput& in, double adb) {
     if (in.interestMethod != 1)
         return accrue(
             in, [&](double b) { return b >= in.minDailyBalance; }, [&](int, double) { return in.dailyRate; });
@@ -73,7 +73,7 @@ Interest interestFixed(const InterestByDayInput& in, double adb) {
     return {total};
 }
 
-Interest interestVariable(const InterestByDayInput& in) {
+Interest Calc_Interest_Variable(const InterestByDayInput& in) {
     if (in.interestMethod != 2) return {};
     double q = in.dailyRate;  // a day below the minimum keeps the last rate that applied
     return accrue(
@@ -84,7 +84,7 @@ Interest interestVariable(const InterestByDayInput& in) {
         });
 }
 
-Interest interestTierA(const InterestByDayInput& in, double adb) {
+Interest Calc_Interest_TierA(const InterestByDayInput& in, double adb) {
     if (in.interestMethod != 1)
         return accrue(
             in, [&](double b) { return b >= in.minDailyBalance; },
@@ -123,7 +123,7 @@ double addTierAmounts(double base, double days, const InterestByDayInput& in, co
     return added;
 }
 
-Interest interestTierB(const InterestByDayInput& in, double adb) {
+Interest Calc_Interest_TierB(const InterestByDayInput& in, double adb) {
     if (in.interestMethod != 1 && in.interestMethod != 2) return {};
     if (in.interestMethod == 1 && adb < in.minADB) return {};
     if (!in.compNone && !compoundsEveryDay(in)) return notCovered();
@@ -152,7 +152,7 @@ Interest interestTierB(const InterestByDayInput& in, double adb) {
 
 }  // namespace
 
-double adbOfDays(const std::vector<double>& dayBal, double days) {
+double Calc_ADB(const std::vector<double>& dayBal, double days) {
     double sum = 0;
     for (int i = 0; i < static_cast<int>(days); ++i) {
         const double b = dayBal[static_cast<size_t>(i)];
@@ -187,17 +187,17 @@ InterestByDayResult computeInterestByDay(const InterestByDayInput& in) {
         r.bothMinimums = 1;
         run.interestMethod = 1;
     }
-    r.adb = adbOfDays(in.dayBal, in.days);
+    r.adb = Calc_ADB(in.dayBal, in.days);
 
     Interest interest;
     if (in.acctRegular)
-        interest = interestFixed(run, r.adb);
+        interest = Calc_Interest_Fixed(run, r.adb);
     else if (in.acctStepped)
-        interest = interestVariable(run);
+        interest = Calc_Interest_Variable(run);
     else if (in.acctTierA)
-        interest = interestTierA(run, r.adb);
+        interest = Calc_Interest_TierA(run, r.adb);
     else if (in.acctTierB)
-        interest = interestTierB(run, r.adb);
+        interest = Calc_Interest_TierB(run, r.adb);
     // Unrounded compounding can run past a double: no interest to report then.
     r.interest = checkedFinite(interest.value);
     r.interestComputed = interest.covered;

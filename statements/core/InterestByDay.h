@@ -66,6 +66,6 @@ double compoundingDaysNow();
 void storeInterestByDay(const InterestByDayResult& result, ModMainState& state);
 
 // The pieces of the calculation, for their own tests.
-double adbOfDays(const std::vector<double>& dayBal, double days);
+double Calc_ADB(const std::vector<double>& dayBal, double days);
 // The tier of an ADB for the ADB method (by the lower bounds), 0 when none matches.
 int16_t adbTierOf(double adb, const InterestByDayInput& in);

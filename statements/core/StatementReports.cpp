@@ -15,15 +15,9 @@ const char* const kDetailEmptyCell = "<TD> &nbsp; </TD>";
 
 std::string cell(const std::string& value) { return "<TD>" + value + "</TD>"; }
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A box's text as the report prints it: trimmed, through the pattern, escaped.
-std::string boxText(const std::string& box) { return htmlEscaped(trimmed(box)); }
-std::string boxMoney(const std::string& box) { return htmlEscaped("$" + formatText(trimmed(box), "###,##0.00")); }
+std::string boxText(const std::string& box) { return htmlEscaped(trimBlanks(box)); }
+std::string boxMoney(const std::string& box) { return htmlEscaped("$" + formatText(trimBlanks(box), "###,##0.00")); }
 
 std::optional<std::string> headerTag(const AccountHeaderRecord& h, const std::string& tag) {
     if (tag == "^instname^") return htmlEscaped(h.gInstitutionName);
@@ -37,7 +31,7 @@ std::optional<std::string> headerTag(const AccountHeaderRecord& h, const std::st
 std::optional<std::string> optionTag(const StatementReportTexts& t, double daysInYear, const std::string& runDate,
                                      const std::string& tag) {
     if (tag == "^Rpt_Type^") return t.mRptType;
-    if (tag == "^rundate^") return trimmed(runDate);
+    if (tag == "^rundate^") return trimBlanks(runDate);
     if (tag == "^intcalc^") return t.mIntCalc;
     if (tag == "^intcmpd^") return t.mIntCmpd;
     if (tag == "^addapy^") return t.mAddApy;

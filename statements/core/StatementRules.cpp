@@ -29,12 +29,6 @@ const char* const kVariableRateCompute =
     "                             Please try again";
 const char* const kInvalidFactor = "Please enter a valid Daily Rate Factor";
 
-std::string trimmed(const std::string& text) {
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return {};
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
 EntryMessage message(std::string text, std::string focus, int start = EntryMessage::kNoSelection, int length = 0) {
     return EntryMessage{std::move(text), std::move(focus), start, length};
 }
@@ -128,7 +122,7 @@ void setRateModes(InterestMethodSetting& s, const StatementCalculatorView& view,
 // Fails unless the days box holds a number from 1 to 96.
 bool daysInRange(const std::string& text) {
     const double days = numericValue(text);
-    return !(days < 1 || days > 96 || trimmed(text).empty() || !isNumber(text));
+    return !(days < 1 || days > 96 || trimBlanks(text).empty() || !isNumber(text));
 }
 
 }  // namespace
@@ -140,7 +134,7 @@ StatementSelectionView selectionView(const StatementSelectionBoxes& boxes) {
 void showKeyEntryError(const std::string& text) { showMessage(text, Msg::OkOnly + Msg::Exclamation, kKeyEntryErrorTitle); }
 
 std::optional<double> dailyRateDenominator(const std::string& factorText) {
-    const std::string s = trimmed(factorText);
+    const std::string s = trimBlanks(factorText);
     if (s.find('/') != 1) return std::nullopt;
     const double d = numericValue(std::string_view(s).substr(2));
     if (!(d > 0)) return std::nullopt;
@@ -248,18 +242,18 @@ void applyToState(const InterestMethodSetting& setting) {
 }
 
 std::optional<EntryMessage> validateEntries(const StatementCalculatorView& view) {
-    auto blankOrNotNumber = [](const std::string& text) { return trimmed(text).empty() || !isNumber(text); };
+    auto blankOrNotNumber = [](const std::string& text) { return trimBlanks(text).empty() || !isNumber(text); };
     if (blankOrNotNumber(view.txtMinADB))
         return message("Please enter a valid Minimum ADB amount or Zero", "txtMinADB", 0, 20);
     if (blankOrNotNumber(view.txtMinDBal))
         return message("Please enter a valid Minimum daily balance or Zero", "txtMinDBal", 0, 20);
-    if (trimmed(view.txtDClApy).empty() || numericValue(view.txtDClApy) == 0 || !isNumber(view.txtDClApy))
+    if (trimBlanks(view.txtDClApy).empty() || numericValue(view.txtDClApy) == 0 || !isNumber(view.txtDClApy))
         return message("Please enter a valid Disclosed APY percentage", "txtDClApy", 0, 20);
     if (view.txtIntRateEnabled &&
-        (trimmed(view.txtIntRate).empty() || trimmed(view.txtIntRate) == "0" || !isNumber(view.txtIntRate)))
+        (trimBlanks(view.txtIntRate).empty() || trimBlanks(view.txtIntRate) == "0" || !isNumber(view.txtIntRate)))
         return message("Please enter a valid Interest Rate", "txtIntRate", 0, 20);
 
-    const std::string factor = trimmed(view.txtDRFactor);
+    const std::string factor = trimBlanks(view.txtDRFactor);
     if (factor.empty() || factor == "0") return message(kInvalidFactor, "txtDRFactor", 2, 3);
     if (view.txtDRFactor.find('/') == std::string::npos) return message(kInvalidFactor, "txtDRFactor", 0, 20);
     if (factor.size() < 3) return message(kInvalidFactor, "txtDRFactor", 0, 20);
@@ -276,8 +270,8 @@ std::optional<EntryMessage> validateEntries(const StatementCalculatorView& view)
 }
 
 std::optional<EntryMessage> interestCheck(const StatementCalculatorView& view) {
-    if (!trimmed(view.txtIntAmt).empty() && isNumber(view.txtIntAmt)) return std::nullopt;
-    const std::string caption = trimmed(view.lblIntType);
+    if (!trimBlanks(view.txtIntAmt).empty() && isNumber(view.txtIntAmt)) return std::nullopt;
+    const std::string caption = trimBlanks(view.lblIntType);
     if (caption == kInterestCaptionADB) return message("Please enter a valid interest for ADB Method", "txtIntAmt");
     if (caption == kInterestCaptionDailyBalance)
         return message("Please enter a valid interest in for Daily Balance Method", "txtIntAmt");

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "shared/core/IniFile.h"
+#include "shared/core/TextRules.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -31,12 +32,6 @@ std::vector<std::string> linesOf(const std::string& path) {
         lines.push_back(line);
     }
     return lines;
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 size_t codePoints(const std::string& text) {
@@ -74,7 +69,7 @@ std::string keyName(FuzzedDataProvider& in) {
     std::string k = withoutBreaks(in.ConsumeRandomLengthString(16));
     for (char& c : k)
         if (c == '=') c = '_';
-    const std::string t = trimmed(k);
+    const std::string t = trimBlanks(k, kSpacesAndTabs);
     if (!t.empty() && (t.front() == ';' || t.front() == '[')) k = "k" + t;
     return k;
 }
@@ -107,17 +102,17 @@ bool sameName(const std::string& a, const std::string& b) {
 
 // The name of a "[name]" line.
 std::optional<std::string> headerName(const std::string& line) {
-    const std::string text = trimmed(line);
+    const std::string text = trimBlanks(line, kSpacesAndTabs);
     if (text.size() < 2 || text.front() != '[' || text.find(']') == std::string::npos) return std::nullopt;
-    return trimmed(text.substr(1, text.find(']') - 1));
+    return trimBlanks(text.substr(1, text.find(']') - 1), kSpacesAndTabs);
 }
 
 // The lines without the first section of that name: its header and every line up to the next
 // header, found by position.
 std::vector<std::string> withoutSection(const std::vector<std::string>& lines, const std::string& section) {
+    const std::string name = trimBlanks(section, kSpacesAndTabs);
     size_t start = 0;
-    while (start < lines.size() && !(headerName(lines[start]) && sameName(*headerName(lines[start]), trimmed(section))))
-        ++start;
+    while (start < lines.size() && !(headerName(lines[start]) && sameName(*headerName(lines[start]), name))) ++start;
     size_t end = start + 1;
     while (end < lines.size() && !headerName(lines[end])) ++end;
     std::vector<std::string> kept(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(start));
@@ -161,8 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::string value = withoutBreaks(in.ConsumeRandomLengthString(300));
             const std::vector<std::string> before = linesOf(path);
             fuzzCheck(ini.writeString(section, key, value), "write failed");
-            fuzzCheck(ini.readString(section, key, "\x01") == limited(trimmed(value)), "read after write differs");
-            fuzzCheck(ini.value(section, key) == trimmed(value), "whole value after write differs");
+            const std::string stored = trimBlanks(value, kSpacesAndTabs);
+            fuzzCheck(ini.readString(section, key, "\x01") == limited(stored), "read after write differs");
+            fuzzCheck(ini.value(section, key) == stored, "whole value after write differs");
             // One line replaced, one inserted, or the section and the key appended.
             const LineChange c = changeOf(before, linesOf(path));
             const bool replaced = c.removed == 1 && c.added == 1;

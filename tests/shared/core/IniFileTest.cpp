@@ -53,6 +53,8 @@ TEST_F(SettingsFile, ReadsValuesByTheRulesOfASettingsFile) {
         "Startup Intro=second one is ignored\r\n"
         ";Hidden=comment\r\n"
         "NoEquals\r\n"
+        "[\tTabbed \t]\r\n"
+        "\t Key\t= \tvalue\t \r\n"
         "[Other]\r\n"
         "Last=x\r\n";
     struct Case {
@@ -71,6 +73,7 @@ TEST_F(SettingsFile, ReadsValuesByTheRulesOfASettingsFile) {
         {"Options", "Hidden", "No", "No", "a comment is no key"},
         {"Options", "NoEquals", "No", "No", "a line without = is no key"},
         {"Options", "Last", "No", "No", "keys of the next section do not belong to this one"},
+        {"Tabbed", "Key", "No", "value", "tabs around section, key and value do not count either"},
     };
     writeFile(file);
     const IniFile ini(path);

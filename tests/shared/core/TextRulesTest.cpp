@@ -162,6 +162,26 @@ TEST(FormatNumber, RefusesWhatThePatternsDoNotCover) {
         EXPECT_EQ(errorNumberOf([&] { formatNumber(1, pattern); }), ErrInvalidCall) << pattern;
 }
 
+TEST(TrimBlanks, DropsOnlyTheNamedBlanksAroundTheText) {
+    struct {
+        const char* text;
+        std::string_view blanks;
+        const char* expected;
+    } cases[] = {
+        {"  12.5  ", kSpaces, "12.5"},
+        {"a  b", kSpaces, "a  b"},
+        {"    ", kSpaces, ""},
+        {"", kSpaces, ""},
+        {"\t 7 \t", kSpaces, "\t 7 \t"},
+        {"\t 7 \t", kSpacesAndTabs, "7"},
+        {" \t\t ", kSpacesAndTabs, ""},
+        {"\r\n7\n", kSpacesAndTabs, "\r\n7\n"},
+        {" x\ty ", kSpacesAndTabs, "x\ty"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(trimBlanks(c.text, c.blanks), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(trimBlanks(std::string(" a\0b ", 5)), std::string("a\0b", 3));
+}
+
 TEST(FormatText, FormatsNumbersAndLeavesOtherTextAlone) {
     struct {
         const char* text;
