@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/AppPaths.h"
-#include "shared/ReportWindow.h"
+#include "shared/ReportView.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
 

@@ -17,7 +17,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/FileDialogService.h"
-#include "shared/ReportWindow.h"
+#include "shared/ReportView.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/RuntimeError.h"
 #include "tests/support/FileSizeLimit.h"
