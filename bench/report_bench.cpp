@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/QtBenchMain.h"
-#include "shared/ReportWindow.h"
+#include "shared/ReportView.h"
 #include "shared/core/ModMain.h"
 
 namespace {

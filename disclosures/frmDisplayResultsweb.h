@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Form.h"
-#include "shared/ReportWindow.h"
+#include "shared/ReportView.h"
 #include "shared/core/ReportWriter.h"
 
 class QAction;

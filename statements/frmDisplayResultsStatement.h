@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Form.h"
-#include "shared/ReportWindow.h"
+#include "shared/ReportView.h"
 #include "statements/core/StatementReports.h"
 
 class QAction;

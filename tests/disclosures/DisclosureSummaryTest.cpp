@@ -25,7 +25,7 @@
 #include "platform/AppPaths.h"
 #include "platform/FileDialogService.h"
 #include "platform/PrintService.h"
-#include "shared/ReportWindow.h"
+#include "shared/ReportView.h"
 #include "tests/disclosures/DataEntryFixture.h"
 
 namespace {

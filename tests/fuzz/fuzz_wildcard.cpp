@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "shared/core/Wildcard.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "utilities/core/Wildcard.h"
 
 namespace {
 

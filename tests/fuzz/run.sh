@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang++ in a build folder of their own and runs each one for
-# SECONDS on a working copy of its seed corpus. Any finding (crash, failed check, sanitizer
+# SECONDS on a working copy of its seed corpus (tests/fuzz/corpus/NAME for fuzz_NAME.cpp; a target
+# without one starts from an empty corpus). Any finding (crash, failed check, sanitizer
 # report, a call over 1 s) fails the script; its input is kept under <build>/findings/.
 #   tests/fuzz/run.sh SECONDS
 # Environment: APY_FUZZ_BUILD (build folder, default build-fuzz in the repository),
@@ -64,7 +65,11 @@ run_target() {
 
 status=0
 targets=()
-for dir in "$top"/tests/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
+# Every target the build makes, seeded or not.
+for src in "$top"/tests/fuzz/fuzz_*.cpp; do
+  name=$(basename "$src" .cpp)
+  targets+=("${name#fuzz_}")
+done
 pids=()
 for name in "${targets[@]}"; do
   run_target "$name" &

@@ -17,13 +17,13 @@
 
 #include "platform/AppPaths.h"
 #include "platform/FileDialogService.h"
-#include "shared/ReportWindow.h"
-#include "shared/clsINISettings.h"
-#include "shared/clsTextFile.h"
+#include "shared/ReportView.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/RuntimeError.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingMessageService.h"
+#include "utilities/clsINISettings.h"
+#include "utilities/clsTextFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Copies, moves, renames and deletes groups of files and folders, asking and showing progress
-// as the flags say (shared/core/FileOperation.h). Paths are taken literally: no pattern is
+// as the flags say (utilities/core/FileOperation.h). Paths are taken literally: no pattern is
 // expanded, and an empty path or one holding a NUL fails before anything is touched.
 #include <QString>
 #include <QStringList>

@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "platform/AppPaths.h"
-#include "platform/SettingsStore.h"
-#include "shared/clsINISettings.h"
 #include "shared/core/RuntimeError.h"
 #include "tests/support/NotAFile.h"
+#include "utilities/SettingsStore.h"
+#include "utilities/clsINISettings.h"
 
 namespace fs = std::filesystem;
 
@@ -87,16 +87,16 @@ void expectRaised(const Raised& raised, int32_t number, const std::string& sourc
 TEST_F(Settings, AFreshReaderTakesTheExecutablesName) {
     clsINISettings store;
     EXPECT_EQ(store.GetINIStr("Rates", "Tier 1", "5.00"), "5.00");
-    EXPECT_EQ(store.settingsName(), "shared_tests");
+    EXPECT_EQ(store.settingsName(), "utilities_tests");
     EXPECT_FALSE(store.fileMode()) << "omitted flags are False";
 
     clsINISettings file;
     EXPECT_EQ(file.GetINIInt("Rates", "Tiers", 3, std::nullopt, kFile, true), 3);
-    EXPECT_EQ(file.settingsFile(), programFile("shared_tests"));
+    EXPECT_EQ(file.settingsFile(), programFile("utilities_tests"));
     EXPECT_TRUE(file.fileMode());
     // Once set up, the name and flags of a call no longer count.
     file.SaveINIStr("Rates", "Tier 1", "5.25", "Other", kStore, false);
-    EXPECT_EQ(contentOf(programFile("shared_tests")), "[Rates]\r\nTier 1=5.25\r\n");
+    EXPECT_EQ(contentOf(programFile("utilities_tests")), "[Rates]\r\nTier 1=5.25\r\n");
 }
 
 TEST_F(Settings, TheSettingsFileIsInTheProgramFolderOrTheUsersConfigFolder) {

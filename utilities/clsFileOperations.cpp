@@ -1,6 +1,6 @@
-#include "shared/clsFileOperations.h"
+#include "utilities/clsFileOperations.h"
 
-#include "platform/ShellFileOperation.h"
+#include "utilities/ShellFileOperation.h"
 
 void clsFileOperations::ClearSourceFiles() { sources_.clear(); }
 void clsFileOperations::AddSourceFile(const QString& path) { sources_.append(path); }

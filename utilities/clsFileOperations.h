@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shared/core/FileOperation.h"
+#include "utilities/core/FileOperation.h"
 
 class QWidget;
 

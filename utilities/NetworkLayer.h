@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/core/NetworkRules.h"
+#include "utilities/core/NetworkRules.h"
 
 struct SocketsStart {
     bool started = false;     // false: nothing to clean up

@@ -1,4 +1,4 @@
-#include "shared/clsTextFile.h"
+#include "utilities/clsTextFile.h"
 
 #include <QDir>
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include "platform/EventDispatch.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/RuntimeError.h"
-#include "shared/core/Wildcard.h"
+#include "utilities/core/Wildcard.h"
 
 namespace fs = std::filesystem;
 

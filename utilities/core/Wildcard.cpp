@@ -1,4 +1,4 @@
-#include "shared/core/Wildcard.h"
+#include "utilities/core/Wildcard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shared/core/NetworkRules.h"
+#include "utilities/core/NetworkRules.h"
 
 #include <cerrno>
 #include <cctype>

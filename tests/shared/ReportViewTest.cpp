@@ -22,7 +22,7 @@
 #include "platform/Form.h"
 #include "platform/PrintService.h"
 #include "shared/FormExit.h"
-#include "shared/ReportWindow.h"
+#include "shared/ReportView.h"
 #include "shared/core/ModMain.h"
 #include "tests/support/RecordingMessageService.h"
 #include "tests/support/qt_window_helpers.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shared/core/FileOperation.h"
-#include "shared/core/Wildcard.h"
+#include "utilities/core/FileOperation.h"
+#include "utilities/core/Wildcard.h"
 
 TEST(Wildcard, MatchesStarsAndQuestionMarksAndTakesEverythingElseLiterally) {
     struct Case {

@@ -8,8 +8,8 @@
 #include <QVariant>
 #include <cstdint>
 
-#include "platform/NetworkLayer.h"
-#include "shared/core/NetworkRules.h"
+#include "utilities/NetworkLayer.h"
+#include "utilities/core/NetworkRules.h"
 
 class clsNetworkConnectivity {
 public:

@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "shared/core/NetworkRules.h"
 #include "shared/core/RuntimeError.h"
 #include "tests/support/ErrorNumber.h"
+#include "utilities/core/NetworkRules.h"
 
 namespace {
 

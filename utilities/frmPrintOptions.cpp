@@ -1,4 +1,4 @@
-#include "shared/frmPrintOptions.h"
+#include "utilities/frmPrintOptions.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -12,9 +12,9 @@
 
 #include "platform/Form.h"
 #include "shared/core/ModMain.h"
-#include "shared/frmPrintOptions.h"
-#include "shared/frmProgressGraph.h"
 #include "tests/support/qt_window_helpers.h"
+#include "utilities/frmPrintOptions.h"
+#include "utilities/frmProgressGraph.h"
 
 namespace {
 

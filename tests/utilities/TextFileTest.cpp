@@ -7,8 +7,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "shared/clsTextFile.h"
 #include "tests/support/RecordingMessageService.h"
+#include "utilities/clsTextFile.h"
 
 namespace {
 class TextFileTest : public testing::Test {

@@ -12,9 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/ShellFileOperation.h"
-#include "shared/clsFileOperations.h"
 #include "tests/support/RecordingMessageService.h"
+#include "utilities/ShellFileOperation.h"
+#include "utilities/clsFileOperations.h"
 
 namespace {
 // Records what the class asks of the shell and answers as told.

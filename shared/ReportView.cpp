@@ -1,4 +1,4 @@
-#include "shared/ReportWindow.h"
+#include "shared/ReportView.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/AppPaths.h"
-#include "platform/NetworkLayer.h"
-#include "shared/clsNetworkConnectivity.h"
+#include "utilities/NetworkLayer.h"
+#include "utilities/clsNetworkConnectivity.h"
 
 namespace {
 

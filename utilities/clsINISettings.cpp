@@ -1,4 +1,4 @@
-#include "shared/clsINISettings.h"
+#include "utilities/clsINISettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "platform/AppPaths.h"
-#include "platform/SettingsStore.h"
 #include "shared/core/IniFile.h"
 #include "shared/core/RuntimeError.h"
 #include "shared/core/TextRules.h"
+#include "utilities/SettingsStore.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shared/frmProgressGraph.h"
+#include "utilities/frmProgressGraph.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -17,7 +17,6 @@
 
 namespace {
 
-// One override of the program's pointer, never a stack of them.
 QLabel* scaleLabel(QWidget* parent, const char* name, const char* text, double left, double top) {
     auto* label = addControl<QLabel>(parent, name, left, top, 600, 255);
     label->setText(text);

@@ -1,4 +1,4 @@
-#include "platform/ShellFileOperation.h"
+#include "utilities/ShellFileOperation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +14,8 @@
 #include <system_error>
 #include <vector>
 
-#include "shared/core/FileOperation.h"
 #include "shared/core/MessageService.h"
+#include "utilities/core/FileOperation.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "platform/NetworkLayer.h"
+#include "utilities/NetworkLayer.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -17,7 +17,7 @@
 #include <fstream>
 #include <limits>
 
-#include "shared/core/NetworkRules.h"
+#include "utilities/core/NetworkRules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shared/core/FileOperation.h"
+#include "utilities/core/FileOperation.h"
 
 int fileOperationFlags(const FileOperationSettings& s) {
     int flags = 0;

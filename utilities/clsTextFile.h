@@ -12,7 +12,7 @@ public:
     ~clsTextFile();
 
     // Deletes the files and links in the pattern's folder whose names match its last part
-    // ("*" and "?", shared/core/Wildcard.h); folders stay. False when nothing matched or a
+    // ("*" and "?", utilities/core/Wildcard.h); folders stay. False when nothing matched or a
     // deletion failed (the others are still tried).
     bool DeleteWithWildCard(const QString& pattern);
     QString FileName() const { return fileName_; }

@@ -1,4 +1,4 @@
-#include "shared/clsNetworkConnectivity.h"
+#include "utilities/clsNetworkConnectivity.h"
 
 #include <unistd.h>
 
