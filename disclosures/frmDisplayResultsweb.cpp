@@ -57,8 +57,7 @@ bool tieredAccount() {
 
 
 class frmDisplayResultsweb& frmDisplayResultsweb() {
-    static class frmDisplayResultsweb window;
-    return window;
+    return theForm<class frmDisplayResultsweb>();
 }
 
 frmDisplayResultsweb::frmDisplayResultsweb()

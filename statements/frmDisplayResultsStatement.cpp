@@ -21,9 +21,9 @@
 #include "shared/core/Dates.h"
 #include "shared/core/ModMain.h"
 #include "statements/core/WindowBoxes.h"
-#include "statements/DailyBalanceWindow.h"
+#include "statements/DailyBalanceRegistration.h"
+#include "statements/InterestReportRegistration.h"
 #include "statements/frmCallStatement.h"
-#include "statements/frmInterestReport.h"
 #include "statements/frmStatementUseandSelect.h"
 
 namespace {
@@ -42,8 +42,7 @@ bool tiered() {
 }  // namespace
 
 class frmDisplayResultsStatement& frmDisplayResultsStatement() {
-    static class frmDisplayResultsStatement window;
-    return window;
+    return theForm<class frmDisplayResultsStatement>();
 }
 
 frmDisplayResultsStatement::frmDisplayResultsStatement()
@@ -106,7 +105,7 @@ void frmDisplayResultsStatement::Form_Load() {
     clsFormCenter center;
     center.CenterForm(*this);
     // Asked of the registration: loading the daily window could run its own checks.
-    if (!dailyBalanceDataEntered()) ui().cmdDetail->setEnabled(false);
+    if (!registeredDailyBalanceHoldsData()) ui().cmdDetail->setEnabled(false);
     const ModMainState& s = ModMain();
     setStatementReportTexts(texts, s.AccountOptions, s.StatementOptions.gMethodADB, statementSelectionBoxes().optFormulaYes());
     setSummaryReportType(texts, s.AccountOptions);
@@ -139,13 +138,13 @@ void frmDisplayResultsStatement::Create_Web_Report() { report.write(statementSum
 
 // ---- Show Detail, Back, New Account, Main Menu ----
 
-void frmDisplayResultsStatement::cmdDetail_Click() { frmInterestReport().showModal(); }
+void frmDisplayResultsStatement::cmdDetail_Click() { registeredInterestReportWindow().showModal(); }
 
 void frmDisplayResultsStatement::cmdBack_Click() {
     Restore_User_Info(kStatementHeaderMode);
     Unload_Form(*this);
-    Unload_Form(dailyBalanceForm());
-    Unload_Form(frmInterestReport());
+    Unload_Form(registeredDailyBalanceWindow());
+    Unload_Form(registeredInterestReportWindow());
     frmCallStatement().show();
     doEvents();
 }
@@ -155,7 +154,7 @@ void frmDisplayResultsStatement::cmdAcct_Click() {
     frmStatementUseandSelect().showForNewAccount();
     frmCallStatement().hide();
     Unload_Form(frmCallStatement());
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     Unload_Form(*this);
     s.StatementOptions.gMethodADB = true;
     s.StatementOptions.gMethodDailyBalance = false;
@@ -166,7 +165,7 @@ void frmDisplayResultsStatement::cmdExit_Click() {
     Unload_Form(frmCallStatement());
     Unload_Form(frmStatementUseandSelect());
     Unload_Form(frmAcctTieredAB());
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     Unload_Form(*this);
     mainMenuWindow().show();
     Save_User_Info(5);
@@ -177,7 +176,7 @@ void frmDisplayResultsStatement::mnuMain_Click() {
     mainMenuWindow().show();
     Unload_Form(*this);
     Unload_Form(frmCallStatement());
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     if (tiered()) Unload_Form(frmAcctTieredAB());
 }
 
