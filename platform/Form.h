@@ -1,7 +1,7 @@
 #pragma once
-// A window of the program. The object exists for the whole run (one accessor per window returns a
-// function-static instance without loading it); its top-level widget and controls exist while it
-// is loaded.
+// A window of the program. The object exists for the whole run (one accessor per window returns
+// its theForm instance without loading it); its top-level widget and controls exist while it is
+// loaded.
 //
 // Lifetime:
 //  - load(): Form_Initialize() once per object, before its first load; then buildControls()
