@@ -4,9 +4,9 @@
 #include "app/frmMain.h"
 #include "disclosures/frmAcctTieredAB.h"
 #include "shared/FrameWindows.h"
-#include "statements/DailyBalanceWindow.h"
-#include "statements/InterestReportWindow.h"
-#include "statements/StatementSummaryWindow.h"
+#include "statements/DailyBalanceRegistration.h"
+#include "statements/InterestReportRegistration.h"
+#include "statements/StatementSummaryRegistration.h"
 #include "statements/frmCallStatement.h"
 #include "statements/frmDisplayResultsStatement.h"
 #include "statements/frmInterestReport.h"
@@ -17,9 +17,9 @@ void wireFrameWindows() {
     setFrameWindows([]() -> Form& { return frmMain(); }, []() -> Form& { return frmAbout(); });
     setStatementWingWindows([]() -> Form& { return frmStatementUseandSelect(); },
                             []() -> Form& { return frmCallStatement(); });
-    setStatementSummaryWindow([]() -> Form& { return frmDisplayResultsStatement(); });
-    setDailyBalanceWindow([]() -> Form& { return frmInterestbyDay(); }, [] { return frmInterestbyDay().bDataEntered; },
-                          [] { frmInterestbyDay().Clear_Daily_Balance(); },
-                          [] { return frmInterestbyDay().lastShowingResult(); });
-    setInterestReportWindow([]() -> Form& { return frmInterestReport(); });
+    registerStatementSummaryWindow([]() -> Form& { return frmDisplayResultsStatement(); });
+    registerDailyBalanceWindow([]() -> Form& { return frmInterestbyDay(); }, [] { return frmInterestbyDay().bDataEntered; },
+                               [] { frmInterestbyDay().Clear_Daily_Balance(); },
+                               [] { return frmInterestbyDay().lastShowingResult(); });
+    registerInterestReportWindow([]() -> Form& { return frmInterestReport(); });
 }

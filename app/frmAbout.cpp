@@ -28,8 +28,7 @@ std::string supportContact() {
 }
 
 class frmAbout& frmAbout() {
-    static class frmAbout window;
-    return window;
+    return theForm<class frmAbout>();
 }
 
 void frmAbout::createControls(frmAboutControls& ui, QMainWindow* window, QWidget* client) {

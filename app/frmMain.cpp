@@ -30,8 +30,7 @@ constexpr double kClientWidth = 5520, kClientHeight = 4920;
 }  // namespace
 
 class frmMain& frmMain() {
-    static class frmMain window;
-    return window;
+    return theForm<class frmMain>();
 }
 
 void frmMain::createControls(frmMainControls& ui, QMainWindow* window, QWidget* client) {

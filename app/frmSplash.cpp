@@ -29,8 +29,7 @@ const char* const kDisclaimer =
 }  // namespace
 
 class frmSplash& frmSplash() {
-    static class frmSplash window;
-    return window;
+    return theForm<class frmSplash>();
 }
 
 void frmSplash::createControls(frmSplashControls& ui, QMainWindow* window, QWidget* client) {

@@ -94,7 +94,7 @@ bool hasPeriodsAYear(int16_t months) {
 }  // namespace
 
 class frmAcctAdvertAPY& frmAcctAdvertAPY() {
-    static class frmAcctAdvertAPY window;
+    class frmAcctAdvertAPY& window = theForm<class frmAcctAdvertAPY>();
     static const bool registered = (registerHeaderBoxes(kHeaderMode, &window), true);
     (void)registered;
     return window;

@@ -74,8 +74,7 @@ bool isRegularAccount(const AccountOptionsRecord& o) { return !o.gAcctStepped &&
 }  // namespace
 
 class frmAcctRegularStepped& frmAcctRegularStepped() {
-    static class frmAcctRegularStepped window;
-    return window;
+    return theForm<class frmAcctRegularStepped>();
 }
 
 frmAcctRegularStepped::frmAcctRegularStepped() : FormWithControls(QStringLiteral("frmAcctRegularStepped")) {

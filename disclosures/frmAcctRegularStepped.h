@@ -221,9 +221,6 @@ public:
     // Sums the shown interest (into total) and the terms (into gTotTerm) of rows 1 to rowCount.
     void Sum_Report_Columns(double& total, int16_t rowCount);
 
-    // The summary window the last entry opens (a window saying it is not available, for now).
-    static Form& disclosureSummaryWindow();
-
     bool mEntryOk = false;
     bool mCalcError = false;
     // Stepped periods done, as the formulas' period number; 0 for every other calculation.

@@ -69,10 +69,8 @@ void keepingCursorOnError(const std::function<void()>& action) {
 
 }  // namespace
 
-Form& frmAcctRegularStepped::disclosureSummaryWindow() { return frmDisplayResultsweb(); }
-
 void frmAcctRegularStepped::showDisclosureSummary() {
-    disclosureSummaryWindow().show();
+    frmDisplayResultsweb().show();
     hide();
 }
 

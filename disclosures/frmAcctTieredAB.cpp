@@ -24,7 +24,6 @@
 #include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
-#include "shared/MissingWindow.h"
 #include "shared/basAdmin.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
@@ -67,46 +66,22 @@ void setTextOf(QLineEdit* box, const std::string& text) { box->setText(QString::
 
 void paintGrey(QLineEdit* box) { setBackColor(box, kColorLightGrey); }
 
-Form& missingStatementCalculator() {
-    static MissingWindow window("frmCallStatement", "Periodic Statements APY",
-                                         "The statement calculator is not available in this version of the program.");
-    return window;
-}
-
-Form& missingStatementSelection() {
-    static MissingWindow window("frmStatementUseandSelect", "Periodic Statements",
-                                         "The statement selection is not available in this version of the program.");
-    return window;
-}
-
-std::function<Form&()>& statementSelectionHook() {
-    static std::function<Form&()> hook;
-    return hook;
-}
-
-std::function<Form&()>& statementCalculatorHook() {
-    static std::function<Form&()> hook;
-    return hook;
-}
+WindowRegistration g_statementSelection("the statement selection");
+WindowRegistration g_statementCalculator("the statement calculator");
 
 }  // namespace
 
 void setStatementWingWindows(std::function<Form&()> selection, std::function<Form&()> calculator) {
-    statementSelectionHook() = std::move(selection);
-    statementCalculatorHook() = std::move(calculator);
+    g_statementSelection.fill(std::move(selection));
+    g_statementCalculator.fill(std::move(calculator));
 }
 
-Form& statementSelectionForm() {
-    return statementSelectionHook() ? statementSelectionHook()() : missingStatementSelection();
-}
+Form& statementSelectionForm() { return g_statementSelection.window(); }
 
-Form& statementCalculatorForm() {
-    return statementCalculatorHook() ? statementCalculatorHook()() : missingStatementCalculator();
-}
+Form& statementCalculatorForm() { return g_statementCalculator.window(); }
 
 class frmAcctTieredAB& frmAcctTieredAB() {
-    static class frmAcctTieredAB window;
-    return window;
+    return theForm<class frmAcctTieredAB>();
 }
 
 // ---- the grid as Save_Tier_Data reads it ----

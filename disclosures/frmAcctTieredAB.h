@@ -125,8 +125,7 @@ private:
 frmAcctTieredAB& frmAcctTieredAB();
 
 // The statement wing's selection window (Back) and statement calculator (Continue), which this
-// folder cannot include; the application registers them. Unset, a MissingWindow stands in, saying
-// it is not available.
+// folder cannot include; the application registers them.
 void setStatementWingWindows(std::function<Form&()> selection, std::function<Form&()> calculator);
 Form& statementSelectionForm();
 Form& statementCalculatorForm();

@@ -45,8 +45,7 @@ void setText(QLineEdit* box, const std::string& text) { box->setText(QString::fr
 
 
 class frmDisplayResultsweb& frmDisplayResultsweb() {
-    static class frmDisplayResultsweb window;
-    return window;
+    return theForm<class frmDisplayResultsweb>();
 }
 
 frmDisplayResultsweb::frmDisplayResultsweb()

@@ -33,6 +33,11 @@ Registry& registry() {
 std::vector<Form*>& allForms() { return registry().all; }
 std::vector<Form*>& loadOrder() { return registry().loaded; }
 
+std::vector<void (*)()>& renewals() {
+    static std::vector<void (*)()> all;
+    return all;
+}
+
 // The frame of a window the user cannot resize: no maximise button.
 constexpr Qt::WindowFlags kFixedFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -427,6 +432,12 @@ void useDialogFrame(QWidget* window) {
         window->windowHandle()->setProperty("_q_xcb_wm_window_type", kToolbarWindowType);
     }
     window->setWindowFlags(frame | Qt::CustomizeWindowHint);
+}
+
+void registerFormRenewal(void (*renew)()) { renewals().push_back(renew); }
+
+void renewFormsForTests() {
+    for (size_t i = 0; i < renewals().size(); ++i) renewals()[i]();
 }
 
 void resetFormsForTests() {

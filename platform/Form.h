@@ -1,7 +1,7 @@
 #pragma once
-// A window of the program. The object exists for the whole run (one accessor per window returns a
-// function-static instance without loading it); its top-level widget and controls exist while it
-// is loaded.
+// A window of the program. The object exists for the whole run (one accessor per window returns
+// its theForm instance without loading it); its top-level widget and controls exist while it is
+// loaded.
 //
 // Lifetime:
 //  - load(): Form_Initialize() once per object, before its first load; then buildControls()
@@ -45,6 +45,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 class QEventLoop;
@@ -233,6 +234,23 @@ private:
     std::unique_ptr<Controls> controls_;
 };
 
+// How theForm lets renewFormsForTests build a window object again.
+void registerFormRenewal(void (*renew)());
+
+// The one object of a window class, made on first use and kept for the run: the body of each
+// window's accessor (`frmMain()`).
+template <class T>
+T& theForm() {
+    static T form;
+    static const bool renewable = (registerFormRenewal([] {
+                                       form.~T();
+                                       ::new (static_cast<void*>(&form)) T();
+                                   }),
+                                   true);
+    (void)renewable;
+    return form;
+}
+
 // The loaded forms, first loaded first.
 std::vector<Form*> loadedForms();
 // Unloads every loaded form, most recently loaded first; each runs its unload handling (an error
@@ -251,3 +269,6 @@ void useDialogFrame(QWidget* window);
 
 // Tests: every form released, no active form, no program end.
 void resetFormsForTests();
+// Tests: every window object made by theForm is built again in its place, so its members hold
+// their start values as in a new run. Call with no window loaded (after resetFormsForTests).
+void renewFormsForTests();

@@ -1,23 +1,19 @@
 #include "shared/FrameWindows.h"
 
-#include <stdexcept>
+#include <QtGlobal>
 
 namespace {
-std::function<Form&()> g_mainMenu;
-std::function<Form&()> g_aboutBox;
+WindowRegistration g_mainMenu("the main menu");
+WindowRegistration g_aboutBox("the About box");
 }  // namespace
 
+void registrationMissing(const char* what) { qFatal("%s is read before it is registered", what); }
+
 void setFrameWindows(std::function<Form&()> mainMenu, std::function<Form&()> aboutBox) {
-    g_mainMenu = std::move(mainMenu);
-    g_aboutBox = std::move(aboutBox);
+    g_mainMenu.fill(std::move(mainMenu));
+    g_aboutBox.fill(std::move(aboutBox));
 }
 
-Form& mainMenuWindow() {
-    if (!g_mainMenu) throw std::logic_error("the main menu is not registered");
-    return g_mainMenu();
-}
+Form& mainMenuWindow() { return g_mainMenu.window(); }
 
-Form& aboutBoxWindow() {
-    if (!g_aboutBox) throw std::logic_error("the About box is not registered");
-    return g_aboutBox();
-}
+Form& aboutBoxWindow() { return g_aboutBox.window(); }

@@ -146,8 +146,7 @@ void MonthGrid::paintEvent(QPaintEvent*) {
 // ---- the window ----
 
 class frmCalendar& frmCalendar() {
-    static class frmCalendar window;
-    return window;
+    return theForm<class frmCalendar>();
 }
 
 void frmCalendar::createControls(frmCalendarControls& ui, QMainWindow* window, QWidget* client) {

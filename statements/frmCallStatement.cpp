@@ -77,8 +77,7 @@ QPushButton* addComputeButton(QWidget* parent, const QString& name, double left,
 }  // namespace
 
 class frmCallStatement& frmCallStatement() {
-    static class frmCallStatement window;
-    return window;
+    return theForm<class frmCallStatement>();
 }
 
 void frmCallStatement::createControls(frmCallStatementControls& ui, QMainWindow* window, QWidget* client) {

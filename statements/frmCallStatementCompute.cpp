@@ -11,8 +11,8 @@
 #include "platform/Controls.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/TextRules.h"
-#include "statements/DailyBalanceWindow.h"
-#include "statements/StatementSummaryWindow.h"
+#include "statements/DailyBalanceRegistration.h"
+#include "statements/StatementSummaryRegistration.h"
 #include "statements/core/ApyEarned.h"
 #include "statements/core/StatementRules.h"
 #include "statements/frmCallStatement.h"
@@ -128,7 +128,7 @@ void frmCallStatement::cmdCalculate_Click() {
         return;
     }
     // A summary that fails to load leaves the calculator where it was.
-    statementSummaryForm().show();
+    registeredStatementSummaryWindow().show();
     hide();
 }
 
@@ -149,12 +149,12 @@ void frmCallStatement::computeADB(bool ledgerPass) {
     prepareDailyBalanceRequest(ledgerPass, ledgerPass ? view.txtLedgerdays : view.txtColDays);
     Check_DRF();
 
-    showModalQueuingActivation(dailyBalanceForm());
+    showModalQueuingActivation(registeredDailyBalanceWindow());
 
     Set_Field_Colors();
     // Only what the daily window stored is written; a box it left keeps its text from before the
     // press, and an interest it could not work out is left for the examiner to enter.
-    const DailyHandBack handBack = dailyBalanceHandBack();
+    const DailyHandBack handBack = registeredDailyBalanceHandBack();
     const ComputedBoxTexts texts = computedBoxTexts(ledgerPass, selectionView().optFormulaYes);
     if (handBack != DailyHandBack::Nothing)
         (ledgerPass ? u.txtADBLedgerBalance : u.txtADBCollectedBalance)->setText(QString::fromStdString(texts.adb));

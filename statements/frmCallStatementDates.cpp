@@ -14,7 +14,7 @@
 #include "shared/core/ModMain.h"
 #include "shared/core/TextRules.h"
 #include "shared/frmCalendar.h"
-#include "statements/DailyBalanceWindow.h"
+#include "statements/DailyBalanceRegistration.h"
 #include "statements/core/PeriodDays.h"
 #include "statements/frmCallStatement.h"
 
@@ -123,7 +123,7 @@ void frmCallStatement::dayBoxLostFocus(bool ledger) {
     if (ledger) followLedgerDays(u);
     if (days->text() != (ledger ? mLedgerDaysShown : mCollectedDaysShown)) {
         ModMain().StatementValues.gInterestByDayDays = toInt16(numericValue(days->text().toStdString()));
-        if (dailyBalanceDataEntered()) clearDailyBalance();
+        if (registeredDailyBalanceHoldsData()) clearRegisteredDailyBalance();
     }
 }
 

@@ -6,7 +6,7 @@
 #include "shared/EntryHelpers.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/TextRules.h"
-#include "statements/DailyBalanceWindow.h"
+#include "statements/DailyBalanceRegistration.h"
 #include "statements/frmCallStatement.h"
 
 namespace {
@@ -151,7 +151,7 @@ void frmCallStatement::txtColDays_KeyPress(int16_t& keyAscii) {
 // ---- balances and interest ----
 
 void frmCallStatement::clearDailyDataIfChanged(const QLineEdit* box, const QString& shown) {
-    if (box->text() != shown && dailyBalanceDataEntered()) clearDailyBalance();
+    if (box->text() != shown && registeredDailyBalanceHoldsData()) clearRegisteredDailyBalance();
 }
 
 void frmCallStatement::txtADBLedgerBalance_GotFocus() { selectOnFocus(ui().txtADBLedgerBalance, 0, 20); }

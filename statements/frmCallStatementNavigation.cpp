@@ -12,7 +12,7 @@
 #include "shared/FrameWindows.h"
 #include "shared/basAdmin.h"
 #include "shared/core/ModMain.h"
-#include "statements/DailyBalanceWindow.h"
+#include "statements/DailyBalanceRegistration.h"
 #include "statements/frmCallStatement.h"
 #include "statements/frmStatementUseandSelect.h"
 
@@ -35,7 +35,7 @@ void frmCallStatement::cmdNewAcct_Click() {
     frmStatementUseandSelect().showForNewAccount();
     hide();
     Unload_Form(*this);
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     // A variable-rate account keeps its ADB flag: only the daily balance method is cleared.
     if (!s.AccountOptions.gAcctStepped) s.StatementOptions.gMethodADB = true;
     else s.StatementOptions.gMethodDailyBalance = false;
@@ -47,7 +47,7 @@ void frmCallStatement::cmdExit_Click() {
     Unload_Form(*this);
     Unload_Form(frmAcctTieredAB());
     Unload_Form(frmStatementUseandSelect());
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     Save_User_Info(5);
 }
 
@@ -56,7 +56,7 @@ void frmCallStatement::mnuNewAccount_Click() { pressButton(ui().cmdNewAcct); }
 void frmCallStatement::mnuMain_Click() {
     mainMenuWindow().show();
     if (isTiered(ModMain().AccountOptions)) Unload_Form(frmAcctTieredAB());
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     Unload_Form(*this);
 }
 

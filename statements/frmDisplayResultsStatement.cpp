@@ -21,9 +21,9 @@
 #include "shared/core/Dates.h"
 #include "shared/core/ModMain.h"
 #include "statements/core/WindowBoxes.h"
-#include "statements/DailyBalanceWindow.h"
+#include "statements/DailyBalanceRegistration.h"
+#include "statements/InterestReportRegistration.h"
 #include "statements/frmCallStatement.h"
-#include "statements/frmInterestReport.h"
 #include "statements/frmStatementUseandSelect.h"
 
 namespace {
@@ -37,8 +37,7 @@ const ReportFiles kReportFiles{"Periodic_Statement_Report_template.txt", "Period
 }  // namespace
 
 class frmDisplayResultsStatement& frmDisplayResultsStatement() {
-    static class frmDisplayResultsStatement window;
-    return window;
+    return theForm<class frmDisplayResultsStatement>();
 }
 
 frmDisplayResultsStatement::frmDisplayResultsStatement()
@@ -101,7 +100,7 @@ void frmDisplayResultsStatement::Form_Load() {
     clsFormCenter center;
     center.CenterForm(*this);
     // Asked of the registration: loading the daily window could run its own checks.
-    if (!dailyBalanceDataEntered()) ui().cmdDetail->setEnabled(false);
+    if (!registeredDailyBalanceHoldsData()) ui().cmdDetail->setEnabled(false);
     const ModMainState& s = ModMain();
     setStatementReportTexts(texts, s.AccountOptions, s.StatementOptions.gMethodADB, statementSelectionBoxes().optFormulaYes());
     setSummaryReportType(texts, s.AccountOptions);
@@ -134,13 +133,13 @@ void frmDisplayResultsStatement::Create_Web_Report() { report.write(statementSum
 
 // ---- Show Detail, Back, New Account, Main Menu ----
 
-void frmDisplayResultsStatement::cmdDetail_Click() { frmInterestReport().showModal(); }
+void frmDisplayResultsStatement::cmdDetail_Click() { registeredInterestReportWindow().showModal(); }
 
 void frmDisplayResultsStatement::cmdBack_Click() {
     Restore_User_Info(kStatementHeaderMode);
     Unload_Form(*this);
-    Unload_Form(dailyBalanceForm());
-    Unload_Form(frmInterestReport());
+    Unload_Form(registeredDailyBalanceWindow());
+    Unload_Form(registeredInterestReportWindow());
     frmCallStatement().show();
     doEvents();
 }
@@ -150,7 +149,7 @@ void frmDisplayResultsStatement::cmdAcct_Click() {
     frmStatementUseandSelect().showForNewAccount();
     frmCallStatement().hide();
     Unload_Form(frmCallStatement());
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     Unload_Form(*this);
     s.StatementOptions.gMethodADB = true;
     s.StatementOptions.gMethodDailyBalance = false;
@@ -161,7 +160,7 @@ void frmDisplayResultsStatement::cmdExit_Click() {
     Unload_Form(frmCallStatement());
     Unload_Form(frmStatementUseandSelect());
     Unload_Form(frmAcctTieredAB());
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     Unload_Form(*this);
     mainMenuWindow().show();
     Save_User_Info(5);
@@ -172,7 +171,7 @@ void frmDisplayResultsStatement::mnuMain_Click() {
     mainMenuWindow().show();
     Unload_Form(*this);
     Unload_Form(frmCallStatement());
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     if (isTiered(ModMain().AccountOptions)) Unload_Form(frmAcctTieredAB());
 }
 

@@ -26,8 +26,7 @@ const ReportFiles kReportFiles{"Interest_Report_template.txt", "Interest_Report.
 }  // namespace
 
 class frmInterestReport& frmInterestReport() {
-    static class frmInterestReport window;
-    return window;
+    return theForm<class frmInterestReport>();
 }
 
 frmInterestReport::frmInterestReport() : FormWithControls(QStringLiteral("frmInterestReport")), report(kReportFiles) {}

@@ -74,8 +74,7 @@ QFrame* addLine(QWidget* parent, const char* name, double top) {
 }  // namespace
 
 class frmInterestbyDay& frmInterestbyDay() {
-    static class frmInterestbyDay window;
-    return window;
+    return theForm<class frmInterestbyDay>();
 }
 
 void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow* window, QWidget* client) {
@@ -145,18 +144,6 @@ void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow*
     onClick(ui.cmdPrint, [this] { cmdPrint_Click(); });
     onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
     onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
-}
-
-void frmInterestbyDay::resetForTests() {
-    bDataEntered = false;
-    mDays = 0;
-    mPage = 0;
-    for (DynamicArray<double>* a : {&mDayBal, &mDayRate}) a->release();
-    for (DynamicArray<char>* a : {&mDayStored, &mLedgerStored, &mCollectedStored}) a->release();
-    mBothMinimums = 0;
-    mADB = 0;
-    mHeldLedgerPass.reset();
-    mLastShowing = DailyHandBack::Nothing;
 }
 
 // ---- set-up, activation, closing ----

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/Form.h"
-#include "statements/DailyBalanceWindow.h"
+#include "statements/DailyBalanceRegistration.h"
 #include "shared/core/Arrays.h"
 #include "statements/core/DailyBalancePages.h"
 
@@ -82,8 +82,6 @@ public:
     int16_t mBothMinimums = 0;
     double mADB = 0;
 
-    // Tests: the fields as in a new run.
-    void resetForTests();
 
 protected:
     void createControls(frmInterestbyDayControls& ui, QMainWindow* window, QWidget* client) override;

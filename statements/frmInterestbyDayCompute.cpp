@@ -6,7 +6,7 @@
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/RuntimeError.h"
-#include "statements/InterestReportWindow.h"
+#include "statements/InterestReportRegistration.h"
 #include "statements/core/InterestByDay.h"
 #include "statements/core/StatementRules.h"
 #include "statements/frmInterestbyDay.h"
@@ -65,5 +65,5 @@ void frmInterestbyDay::cmdContinue_Click() {
 void frmInterestbyDay::cmdPrint_Click() {
     Store_Page_Data();
     Save_Daily_Data();
-    interestReportForm().showModal();
+    registeredInterestReportWindow().showModal();
 }

@@ -27,7 +27,7 @@
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/TextRules.h"
-#include "statements/DailyBalanceWindow.h"
+#include "statements/DailyBalanceRegistration.h"
 
 namespace {
 constexpr int kHelpContext = 8;
@@ -102,7 +102,7 @@ bool isDayInterval(const std::string& text) {
 }  // namespace
 
 class frmStatementUseandSelect& frmStatementUseandSelect() {
-    static class frmStatementUseandSelect window;
+    class frmStatementUseandSelect& window = theForm<class frmStatementUseandSelect>();
     static const bool registered =
         (registerHeaderBoxes(kHeaderMode, &window), setStatementSelectionBoxes(&window), true);
     (void)registered;
@@ -473,7 +473,7 @@ void frmStatementUseandSelect::cmdNewAcct_Click() {
     s.DailyBalances.gLedgerDaysSaved = false;
     s.DailyBalances.gCollectedDaysSaved = false;
     s.StatementValues.gInterestByDayDays = 0;
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     saveHeader();
     u.txtName->setFocus();
     s.StatementOptions.gMethodDailyBalance = false;
@@ -484,7 +484,7 @@ void frmStatementUseandSelect::cmdNewAcct_Click() {
 
 void frmStatementUseandSelect::cmdExit_Click() {
     mainMenuWindow().show();
-    Unload_Form(dailyBalanceForm());
+    Unload_Form(registeredDailyBalanceWindow());
     Unload_Form(statementCalculatorForm());
     Unload_Form(frmAcctTieredAB());
     Unload_Form(*this);

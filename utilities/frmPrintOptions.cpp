@@ -8,8 +8,7 @@
 #include "platform/Controls.h"
 
 class frmPrintOptions& frmPrintOptions() {
-    static class frmPrintOptions window;
-    return window;
+    return theForm<class frmPrintOptions>();
 }
 
 void frmPrintOptions::createControls(frmPrintOptionsControls& ui, QMainWindow* window, QWidget* client) {

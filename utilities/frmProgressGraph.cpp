@@ -33,8 +33,7 @@ QFrame* scaleLine(QWidget* parent, const char* name, double left, double top, do
 }  // namespace
 
 class frmProgressGraph& frmProgressGraph() {
-    static class frmProgressGraph window;
-    return window;
+    return theForm<class frmProgressGraph>();
 }
 
 void frmProgressGraph::createControls(frmProgressGraphControls& ui, QMainWindow* window, QWidget* client) {

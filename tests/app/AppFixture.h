@@ -10,20 +10,10 @@
 #include "platform/HelpService.h"
 #include "platform/ProgramEnd.h"
 #include "shared/FormExit.h"
+#include "tests/support/WindowTest.h"
 
-class AppFrame : public testing::Test {
+class AppFrame : public WindowTest {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override {
-        HelpService::closeAll();
-        reset();
-    }
-    void reset() {
-        resetFormsForTests();
-        resetExitForTests();
-        ended = 0;
-        setProgramEndHandler([this] { ++ended; });
-    }
     static void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                          const QString& text = QString()) {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -33,6 +23,4 @@ protected:
     }
     // The title-bar close box.
     static void closeBox(Form& form) { form.window()->close(); }
-
-    int ended = 0;
 };

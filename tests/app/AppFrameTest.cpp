@@ -78,7 +78,7 @@ TEST_F(AppFrame, CloseBoxRules) {
         {"main menu close box after Continue ends", {ShowSplash, Continue, MainCloseBox}, true, 1},
     };
     for (const auto& c : cases) {
-        reset();
+        restart();
         ModMain().SessionState.gEndOnClose = false;
         for (Step s : c.steps) {
             switch (s) {
@@ -135,7 +135,7 @@ TEST_F(AppFrame, TitleScreenOptionIsReadFromTheSettingsFile) {
         {nullptr, false},
     };
     for (const auto& c : cases) {
-        reset();
+        restart();
         QFile::remove(QString::fromStdString(settingsFilePath()));
         if (c.content) writeSettings(c.content);
         frmMain().show();
@@ -211,7 +211,7 @@ TEST_F(AppFrame, AboutBoxContactComesFromTheSettingsFile) {
 
 TEST_F(AppFrame, EnterAndEscCloseTheAboutBoxLikeOk) {
     for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
-        reset();
+        restart();
         openMainMenu();
         frmAbout().show();
         pressKey(frmAbout().ui().TextConfig, key);

@@ -68,7 +68,7 @@ TEST_F(AppFrame, RegularDailyAccountFromTheMainMenuToTheReport) {
         {"0.99", "<TD><Font Color=\"#FF0000\">APY VIOLATION</TD>", "1.0445", 10.50, 1.05},
     };
     for (const Case& c : cases) {
-        reset();
+        restart();
         recordedMessages().messages.clear();
         showAndActivate(frmMain());
         pressButton(frmMain().ui().cmdAcctAdv);

@@ -64,7 +64,7 @@ TEST_F(AppFrame, ASelectionLeftHiddenComesBackWithItsOptions) {
     } cases[] = {{"optICDays", "7", "7"}, {"optICNone", "", "1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.compounding);
-        reset();
+        restart();
         resetModMainForTests();
         auto& u = openStatements();
         setOptionValue(childNamed<QRadioButton>(frmStatementUseandSelect().window(), c.compounding), true);

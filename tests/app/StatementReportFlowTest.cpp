@@ -87,16 +87,9 @@ class StatementReportFlow : public AppFrame {
 protected:
     void SetUp() override {
         AppFrame::SetUp();
-        resetModMainForTests();
         ModMain().SessionState.gDataPath = (documentsFolder() + "/CorvaneWin21").toStdString();
-        frmInterestbyDay().resetForTests();
-        recordedMessages().messages.clear();
         for (const char* name : {"Periodic_Statement_Report.html", "Interest_Report.html"})
             QFile::remove(QString::fromStdString(ModMain().SessionState.gDataPath) + "/" + name);
-    }
-    void TearDown() override {
-        AppFrame::TearDown();
-        frmInterestbyDay().resetForTests();
     }
 
     // From the main menu through the selection of a regular account, compounding None, 365

@@ -8,21 +8,21 @@
 #include "app/frmMain.h"
 #include "disclosures/frmAcctTieredAB.h"
 #include "platform/ControlEvents.h"
-#include "shared/MissingWindow.h"
 #include "shared/core/ModMain.h"
-#include "statements/StatementSummaryWindow.h"
+#include "statements/StatementSummaryRegistration.h"
 #include "statements/frmCallStatement.h"
 #include "statements/frmStatementUseandSelect.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/FakeWindow.h"
 #include "tests/support/RecordingMessageService.h"
 #include "tests/support/qt_window_helpers.h"
 
 namespace {
 
 // The summary as far as this flow needs it: what it finds when it loads.
-class RecordingSummary : public MissingWindow {
+class RecordingSummary : public FakeWindow {
 public:
-    RecordingSummary() : MissingWindow("frmDisplayResultsStatement", "Summary", "A recording statement summary.") {}
+    RecordingSummary() : FakeWindow("frmDisplayResultsStatement") {}
     double calcAPY = 0;
     std::string toleranceResult;
     std::string disclosedAPY;
@@ -44,11 +44,7 @@ class StatementSummaryFlow : public AppFrame {
 protected:
     void SetUp() override {
         AppFrame::SetUp();
-        setStatementSummaryWindow([]() -> Form& { return recordingSummary(); });
-    }
-    void TearDown() override {
-        setStatementSummaryWindow({});
-        AppFrame::TearDown();
+        registerStatementSummaryWindow([]() -> Form& { return recordingSummary(); });
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "disclosures/core/basFormulaAtCalculator.h"
 #include "disclosures/frmAcctRegularStepped.h"
+#include "disclosures/frmDisplayResultsweb.h"
 #include "platform/ControlEvents.h"
 #include "platform/Form.h"
 #include "platform/HelpService.h"
@@ -16,6 +17,7 @@
 #include "shared/FormExit.h"
 #include "shared/core/ModMain.h"
 #include "tests/support/RecordingMessageService.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/qt_window_helpers.h"
 
 enum class Account { Regular, Stepped, MethodA, MethodB };
@@ -32,19 +34,8 @@ inline const char* accountName(Account a) {
     return "?";
 }
 
-class DataEntryWindow : public testing::Test {
+class DataEntryWindow : public WindowTest {
 protected:
-    void SetUp() override {
-        resetFormsForTests();
-        resetExitForTests();
-        setProgramEndHandler([] {});
-    }
-    void TearDown() override {
-        HelpService::closeAll();
-        resetFormsForTests();
-        resetExitForTests();
-    }
-
     // The options as the selection window stores them; 365 days, the stored entries allocated.
     static void describe(Account account, Compounding comp, Withdrawals wd, int16_t k = 1) {
         auto& o = ModMain().AccountOptions;

@@ -19,11 +19,6 @@ namespace {
 
 class DataEntryNavigation : public DataEntryWindow {
 protected:
-    void SetUp() override {
-        DataEntryWindow::SetUp();
-        setProgramEndHandler([this] { ++ended; });
-    }
-
     // The selection window as the main menu opens it (days every day, regular, 365 days).
     static frmAcctAdvertAPYControls& openSelection() {
         frmMain().show();
@@ -51,10 +46,9 @@ protected:
         clickNext();
     }
 
-    static std::vector<RecordedMessage>& messages() { return recordedMessages().messages; }
     static const ResultTableRecord& table() { return ModMain().ResultTable; }
     static std::string caption(const QLabel* label) { return label->text().toStdString(); }
-    static bool summaryShown() { return frmAcctRegularStepped::disclosureSummaryWindow().isVisible(); }
+    static bool summaryShown() { return frmDisplayResultsweb().isVisible(); }
 
     struct Period {
         const char* rate;
@@ -74,7 +68,6 @@ protected:
         }
     }
 
-    int ended = 0;
 };
 
 struct RegularCase {

@@ -23,13 +23,12 @@ protected:
         typeText(box, typed);
     }
     static void clickNext() { clickOn(ui().cmdNext); }
-    static std::vector<RecordedMessage>& messages() { return recordedMessages().messages; }
     static std::vector<std::string> row(int i) {
         const ResultTableRecord& t = ModMain().ResultTable;
         return {t.gRptNo[i],       t.gRptBalance[i], t.gRptRate[i],    t.gRptTerm[i],
                 t.gRptInterest[i], t.gRptDiscAPY[i], t.gRptCalcAPY[i], t.gRptResult[i]};
     }
-    static bool summaryShown() { return frmAcctRegularStepped::disclosureSummaryWindow().isVisible(); }
+    static bool summaryShown() { return frmDisplayResultsweb().isVisible(); }
 
     // The table as a run of rows 0 to upper leaves it, with interest and term cells.
     static void table(const std::vector<std::pair<const char*, const char*>>& interestAndTerm) {

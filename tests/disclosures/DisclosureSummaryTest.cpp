@@ -53,7 +53,6 @@ class DisclosureSummary : public DataEntryWindow {
 protected:
     void SetUp() override {
         DataEntryWindow::SetUp();
-        setProgramEndHandler([this] { ++ended; });
         ASSERT_TRUE(root.isValid());
         data = root.filePath("CorvaneWin21");
         ASSERT_TRUE(QDir().mkpath(data));
@@ -109,7 +108,6 @@ protected:
     QString data;
     ScriptedFileDialogService* dialogs = nullptr;
     ScriptedPrintService* printer = nullptr;
-    int ended = 0;
 };
 
 // ---- the regular account's row ----

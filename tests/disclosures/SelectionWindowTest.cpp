@@ -25,29 +25,13 @@
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
 #include "tests/support/RecordingMessageService.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/qt_window_helpers.h"
 
 namespace {
 
-class SelectionWindow : public testing::Test {
+class SelectionWindow : public WindowTest {
 protected:
-    void SetUp() override { restart(); }
-    // Each case of a table starts as a test does: fresh state, no window loaded, no message, no end.
-    void restart() {
-        resetModMainForTests();
-        ModMain().SessionState.gRoundDigits = 15;
-        resetFormsForTests();
-        resetExitForTests();
-        messages().clear();
-        ended = 0;
-        setProgramEndHandler([this] { ++ended; });
-    }
-    void TearDown() override {
-        HelpService::closeAll();
-        resetFormsForTests();
-        resetExitForTests();
-    }
-
     // As the examiner gets there: the main menu's Disclosures button.
     static frmAcctAdvertAPYControls& openFromMainMenu() {
         frmMain().show();
@@ -65,9 +49,7 @@ protected:
             if (form->name() == formName) return form->isVisible();
         return false;
     }
-    static std::vector<RecordedMessage>& messages() { return recordedMessages().messages; }
 
-    int ended = 0;
 
     static void expectOnlyMessage(const std::string& prompt, int style) {
         ASSERT_EQ(messages().size(), 1u);

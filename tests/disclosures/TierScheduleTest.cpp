@@ -30,6 +30,7 @@
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
 #include "tests/support/RecordingMessageService.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/qt_window_helpers.h"
 
 namespace {
@@ -58,24 +59,13 @@ FakeStatementWindow& fakeStatementCalculator() {
     return window;
 }
 
-class TierSchedule : public testing::Test {
+class TierSchedule : public WindowTest {
 protected:
     void SetUp() override {
-        resetFormsForTests();
-        resetExitForTests();
-        ended = 0;
-        setProgramEndHandler([this] { ++ended; });
-        setStatementWingWindows({}, {});
+        WindowTest::SetUp();
         // A digit typed into the count list a moment after the last one starts a new search.
         QApplication::setKeyboardInputInterval(0);
     }
-    void TearDown() override {
-        HelpService::closeAll();
-        resetFormsForTests();
-        resetExitForTests();
-        setStatementWingWindows({}, {});
-    }
-
     // As the selection window leaves the shared state for a tiered account: daily compounding,
     // 365 days, no withdrawals, the stored entries allocated, the cursor at the first entry.
     static void describe(bool methodA, int16_t wing = 0) {
@@ -143,7 +133,6 @@ protected:
 
     static void pressContinue() { pressButton(ui().cmdCalculate); }
 
-    static std::vector<RecordedMessage>& messages() { return recordedMessages().messages; }
     static void expectOnlyMessage(const std::string& prompt) {
         ASSERT_EQ(messages().size(), 1u);
         EXPECT_EQ(messages()[0].prompt, prompt);
@@ -175,7 +164,6 @@ protected:
         EXPECT_EQ(shapeHeightTwips(), 480 * n);
     }
 
-    int ended = 0;
 };
 
 }  // namespace
@@ -684,20 +672,6 @@ TEST_F(TierSchedule, TheStatementWingGoesBackToItsSelectionAndOnToItsCalculator)
     EXPECT_TRUE(fakeStatementCalculator().isVisible());
     EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(frmAcctRegularStepped().isLoaded());
-}
-
-TEST_F(TierSchedule, WithoutAStatementCalculatorContinueSaysItIsNotAvailable) {
-    describe(true, 1);
-    open();
-    chooseCount(2);
-    fill({"4", "4.5"}, {"1000"});
-    pressContinue();
-    Form& calculator = statementCalculatorForm();
-    EXPECT_EQ(calculator.name().toStdString(), "frmCallStatement");
-    ASSERT_TRUE(calculator.isVisible());
-    auto* note = calculator.control<QLabel>("lblNotReady");
-    ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text().toStdString(), "The statement calculator is not available in this version of the program.");
 }
 
 TEST_F(TierSchedule, MainMenuGivesUpTheAccountAndShowsTheMainMenu) {

@@ -25,6 +25,7 @@
 #include "shared/ReportView.h"
 #include "shared/core/ModMain.h"
 #include "tests/support/RecordingMessageService.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/qt_window_helpers.h"
 
 namespace {
@@ -110,11 +111,10 @@ std::string adminError(int number, const std::string& description) {
     return "Error Number: " + std::to_string(number) + "\r\n" + description + "\r\nContact your System Administrator.";
 }
 
-class ReportWindowTest : public testing::Test {
+class ReportWindowTest : public WindowTest {
 public:
     void SetUp() override {
-        resetFormsForTests();
-        resetExitForTests();
+        WindowTest::SetUp();
         ASSERT_TRUE(root.isValid());
         data = root.filePath("CorvaneWin21");
         ASSERT_TRUE(QDir().mkpath(data));
@@ -131,6 +131,7 @@ public:
         installFileDialogService(nullptr);
         installPrintService(nullptr);
         QFile::remove(templatePath);
+        WindowTest::TearDown();
     }
 
     QString shownText() { return form.ui().WebView->toPlainText(); }

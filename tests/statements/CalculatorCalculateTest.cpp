@@ -166,19 +166,6 @@ TEST_F(Calculator, CalculateHandsTheResultToTheSummaryAndBackFocusesTheMethod) {
     EXPECT_EQ(text(u.txtDClApy), "12.87");
 }
 
-TEST_F(Calculator, WithoutASummaryCalculateShowsItsStandIn) {
-    setStatementSummaryWindow({});
-    open(Account::Regular, Comp::None);
-    enterValidStatement();
-    pressCalculate();
-    ASSERT_TRUE(messages().empty()) << messages()[0].prompt;
-    Form& standIn = statementSummaryForm();
-    EXPECT_NE(&standIn, static_cast<Form*>(&fakeSummaryWindow()));
-    EXPECT_EQ(standIn.name(), "frmDisplayResultsStatement");
-    EXPECT_TRUE(standIn.isVisible());
-    EXPECT_FALSE(calculator().isVisible());
-}
-
 TEST_F(Calculator, ATypedFactorSetsTheBasisOnlyWithADenominatorAboveZero) {
     open(Account::Regular, Comp::None);
     auto& u = ui();

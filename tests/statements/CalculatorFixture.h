@@ -18,22 +18,23 @@
 #include "platform/HelpService.h"
 #include "platform/ProgramEnd.h"
 #include "shared/FormExit.h"
-#include "shared/MissingWindow.h"
 #include "shared/core/ModMain.h"
 #include "shared/core/RuntimeError.h"
-#include "statements/DailyBalanceWindow.h"
-#include "statements/StatementSummaryWindow.h"
+#include "statements/DailyBalanceRegistration.h"
+#include "statements/StatementSummaryRegistration.h"
 #include "statements/core/StatementRules.h"
 #include "statements/frmCallStatement.h"
 #include "statements/frmStatementUseandSelect.h"
+#include "tests/support/FakeWindow.h"
 #include "tests/support/RecordingMessageService.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/qt_window_helpers.h"
 
 enum class Account { Regular, Variable, TierA, TierB };
 enum class Comp { None, Days };
 
 struct FakeDailyWindow {
-    MissingWindow window{"frmInterestbyDay", "Daily balances", "A fake daily balance window.", false};
+    FakeWindow window{"frmInterestbyDay"};
     bool dataEntered = false;
     int clears = 0;
     DailyHandBack handBack = DailyHandBack::Nothing;  // what its last showing stored
@@ -45,9 +46,9 @@ inline FakeDailyWindow& fakeDailyWindow() {
 }
 
 // A statement summary that records what it finds when it loads; told to, its load fails.
-class FakeSummaryWindow : public MissingWindow {
+class FakeSummaryWindow : public FakeWindow {
 public:
-    FakeSummaryWindow() : MissingWindow("frmDisplayResultsStatement", "Summary", "A fake statement summary.") {}
+    FakeSummaryWindow() : FakeWindow("frmDisplayResultsStatement") {}
     bool failsToLoad = false;
     int loads = 0;
     double calcAPY = 0;
@@ -70,30 +71,17 @@ inline FakeSummaryWindow& fakeSummaryWindow() {
     return fake;
 }
 
-class Calculator : public testing::Test {
+class Calculator : public WindowTest {
 protected:
     void SetUp() override { restart(); }
-    void TearDown() override {
-        HelpService::closeAll();
-        resetFormsForTests();
-        resetExitForTests();
-        setDailyBalanceWindow({}, {}, {});
-        setStatementSummaryWindow({});
-    }
     void restart() {
-        resetModMainForTests();
-        ModMain().SessionState.gRoundDigits = 15;
+        WindowTest::restart();
         ModMain().SessionState.gWing = 1;
-        resetFormsForTests();
-        resetExitForTests();
-        messages().clear();
-        ended = 0;
-        setProgramEndHandler([this] { ++ended; });
         FakeDailyWindow& fake = fakeDailyWindow();
         fake.dataEntered = false;
         fake.clears = 0;
         fake.handBack = DailyHandBack::Nothing;
-        setDailyBalanceWindow([]() -> Form& { return fakeDailyWindow().window; }, [] { return fakeDailyWindow().dataEntered; },
+        registerDailyBalanceWindow([]() -> Form& { return fakeDailyWindow().window; }, [] { return fakeDailyWindow().dataEntered; },
                               [] {
                                   ++fakeDailyWindow().clears;
                                   fakeDailyWindow().dataEntered = false;
@@ -102,7 +90,7 @@ protected:
         FakeSummaryWindow& summary = fakeSummaryWindow();
         summary.failsToLoad = false;
         summary.loads = 0;
-        setStatementSummaryWindow([]() -> Form& { return fakeSummaryWindow(); });
+        registerStatementSummaryWindow([]() -> Form& { return fakeSummaryWindow(); });
     }
 
     // The calculator's members start afresh, as in a new run.
@@ -152,7 +140,6 @@ protected:
         u.txtIntAmt->setText("10.00");
     }
 
-    static std::vector<RecordedMessage>& messages() { return recordedMessages().messages; }
     static std::string onlyMessage() {
         const auto& m = messages();
         EXPECT_LE(m.size(), 1u);
@@ -185,5 +172,4 @@ protected:
         pressTab(box);
     }
 
-    int ended = 0;
 };

@@ -45,7 +45,6 @@ TEST_F(DailyWindow, HandsBackWhatTheStoreRuleWrote) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ledger << c.basis);
         restart();
-        daily().resetForTests();
         openDaily({.days = 3, .ledger = c.ledger, .basis = c.basis});
         fillPage({1000, 1000, 1000});
         ModMain().StatementValues.gComputedADB = 7;
@@ -69,7 +68,6 @@ TEST_F(DailyWindow, AnInterestTheWindowCannotWorkOutIsLeftToTheExaminer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.every);
         restart();
-        daily().resetForTests();
         openDaily({.account = c.account, .comp = Comp::Days, .days = 4, .dailyMethod = c.dailyMethod,
                    .rate = "3.9", .compoundingDays = c.every});
         fillPage({800, 800, 1200, 1200});
@@ -200,7 +198,6 @@ TEST_F(DailyWindow, ADayCountItCannotShowLeavesNothingToCompute) {
     for (const int days : {-3, 0, 97}) {
         SCOPED_TRACE(days);
         restart();
-        daily().resetForTests();
         describeOpening({.days = 40});
         ModMain().StatementValues.gInterestByDayDays = static_cast<int16_t>(days);
         ModMain().StatementValues.gComputedADB = 7;
@@ -212,8 +209,8 @@ TEST_F(DailyWindow, ADayCountItCannotShowLeavesNothingToCompute) {
         EXPECT_FALSE(d().cmdContinue->isEnabled());
         EXPECT_FALSE(d().cmdPrint->isEnabled());
         EXPECT_FALSE(d().cmdNext->isEnabled());
-        MissingWindow report("frmInterestReport", "Detail", "A fake detail window.", false);
-        setInterestReportWindow([&report]() -> Form& { return report; });
+        FakeWindow report("frmInterestReport");
+        registerInterestReportWindow([&report]() -> Form& { return report; });
         bool reportShown = false;
         QTimer::singleShot(0, [&] {
             reportShown = report.isLoaded();
@@ -264,8 +261,7 @@ TEST_F(DailyWindow, FiguresThatCompoundPastADoubleAreRefusedAndTheEntriesStay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         restart();
-        daily().resetForTests();
-        setDailyBalanceWindow([]() -> Form& { return frmInterestbyDay(); },
+        registerDailyBalanceWindow([]() -> Form& { return frmInterestbyDay(); },
                               [] { return frmInterestbyDay().bDataEntered; },
                               [] { frmInterestbyDay().Clear_Daily_Balance(); },
                               [] { return frmInterestbyDay().lastShowingResult(); });

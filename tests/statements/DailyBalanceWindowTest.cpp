@@ -53,7 +53,6 @@ TEST_F(DailyWindow, PagesShowTheirRowsHeadingsAndButtons) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
         restart();
-        daily().resetForTests();
         openDaily({.days = c.days});
         auto& u = d();
         for (size_t p = 0; p < c.rows.size(); ++p) {
@@ -103,7 +102,6 @@ TEST_F(DailyWindow, APeriodEndingOnTheLastValidDateShowsEveryPage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
         restart();
-        daily().resetForTests();
         describeOpening({.days = c.days});
         ModMain().StatementValues.gPeriodStartDate = dateFromYmd(9999, 12, 31) - (c.days - 1);
         showDaily();
@@ -122,7 +120,6 @@ TEST_F(DailyWindow, RowZeroCarriesTheLastDayOverInTheFormOfThePass) {
     for (const bool savedBefore : {false, true}) {
         SCOPED_TRACE(savedBefore);
         restart();
-        daily().resetForTests();
         describeOpening({.days = 40});
         ModMain().DailyBalances.gCollectedDaysSaved = savedBefore;
         showDaily();
@@ -146,7 +143,6 @@ TEST_F(DailyWindow, LeavingABalanceSetsItsRowsRate) {
 
     // Tier A: the tier of the balance by the schedule's count; 0 leaves the box alone.
     restart();
-    daily().resetForTests();
     openDaily({.account = Account::TierA, .days = 8});
     const struct {
         const char* typed;
@@ -175,7 +171,6 @@ TEST_F(DailyWindow, EmptyRateBoxesTakeTheDefaultRateWhenThePageIsStored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.account));
         restart();
-        daily().resetForTests();
         openDaily({.account = c.account, .days = 40});
         if (c.balance != 0) fillPage({c.balance});
         press(d().cmdNext);
@@ -259,7 +254,6 @@ TEST_F(DailyWindow, RateBoxesFollowTheRatesFlagsAndThePass) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fixed << c.editable << c.ledger << c.basis);
         restart();
-        daily().resetForTests();
         openDaily({.days = 20, .ledger = c.ledger, .basis = c.basis, .ratesEditable = c.editable, .ratesFixed = c.fixed});
         QLineEdit* box = d().txtRate[3];
         EXPECT_EQ(!box->isHidden(), c.shown);
@@ -328,8 +322,8 @@ TEST_F(DailyWindow, PrintSavesThePassThenShowsTheDetailWindowModally) {
     openDaily({.days = 40, .ledger = true});
     fillPage({100, 250.25});
     bool shownModally = false;
-    MissingWindow report("frmInterestReport", "Detail", "A fake detail window.", false);
-    setInterestReportWindow([&report]() -> Form& { return report; });
+    FakeWindow report("frmInterestReport");
+    registerInterestReportWindow([&report]() -> Form& { return report; });
     QTimer::singleShot(0, [&] {
         shownModally = report.isShownModal();
         report.unload();
@@ -343,19 +337,6 @@ TEST_F(DailyWindow, PrintSavesThePassThenShowsTheDetailWindowModally) {
     EXPECT_EQ(saved().gLedgerDayBal.upperBound(), 39);
     EXPECT_TRUE(daily().isVisible());
 
-    // Unregistered: the stand-in says it is not available.
-    setInterestReportWindow({});
-    QTimer::singleShot(0, [&] {
-        Form& standIn = interestReportForm();
-        EXPECT_EQ(standIn.name(), "frmInterestReport");
-        auto* note = standIn.control<QLabel>("lblNotReady");
-        ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->text(), "The ADB detail window is not available in this version of the program.");
-        standIn.window()->close();
-    });
-    press(d().cmdPrint);
-    EXPECT_FALSE(interestReportForm().isLoaded());
-    EXPECT_TRUE(daily().isVisible());
 }
 
 TEST_F(DailyWindow, HelpShowsTopicFourteen) {

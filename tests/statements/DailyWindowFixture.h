@@ -8,7 +8,7 @@
 
 #include "shared/core/Rounding.h"
 #include "shared/core/TextRules.h"
-#include "statements/InterestReportWindow.h"
+#include "statements/InterestReportRegistration.h"
 #include "statements/frmInterestbyDay.h"
 #include "tests/statements/CalculatorFixture.h"
 
@@ -29,16 +29,6 @@ struct DailyOpening {
 
 class DailyWindow : public Calculator {
 protected:
-    void SetUp() override {
-        Calculator::SetUp();
-        daily().resetForTests();
-    }
-    void TearDown() override {
-        setInterestReportWindow({});
-        Calculator::TearDown();
-        daily().resetForTests();
-    }
-
     static class frmInterestbyDay& daily() { return frmInterestbyDay(); }
     static frmInterestbyDayControls& d() { return frmInterestbyDay().ui(); }
 

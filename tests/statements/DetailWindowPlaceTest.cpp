@@ -27,7 +27,6 @@ protected:
         const QString data = documentsFolder() + "/CorvaneWin21";
         ASSERT_TRUE(QDir().mkpath(data));
         ModMain().SessionState.gDataPath = data.toStdString();
-        setInterestReportWindow([]() -> Form& { return frmInterestReport(); });
     }
 
     // The opener shown with its frame's top-left corner at the point, then the detail opened

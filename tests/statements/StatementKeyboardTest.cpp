@@ -135,8 +135,8 @@ TEST_F(DailyWindow, ALetterTwoButtonsShareMovesTheFocusAndPressesNeither) {
     openDaily({.days = 40});
     press(d().cmdNext);
     ASSERT_FALSE(d().cmdPrevious->isHidden());
-    MissingWindow report("frmInterestReport", "Detail", "A fake detail window.", false);
-    setInterestReportWindow([&report]() -> Form& { return report; });
+    FakeWindow report("frmInterestReport");
+    registerInterestReportWindow([&report]() -> Form& { return report; });
     std::vector<std::string> focused;
     for (int press = 0; press < 2; ++press) {
         pressKey(daily().window(), Qt::Key_P, Qt::AltModifier, "p");

@@ -21,13 +21,14 @@
 #include "platform/HelpService.h"
 #include "platform/ProgramEnd.h"
 #include "shared/FormExit.h"
-#include "shared/MissingWindow.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
-#include "statements/DailyBalanceWindow.h"
+#include "statements/DailyBalanceRegistration.h"
 #include "statements/core/WindowBoxes.h"
 #include "statements/frmStatementUseandSelect.h"
+#include "tests/support/FakeWindow.h"
 #include "tests/support/RecordingMessageService.h"
+#include "tests/support/WindowTest.h"
 #include "tests/support/qt_window_helpers.h"
 
 namespace {
@@ -37,7 +38,7 @@ const char* const kFeb29Message = "Count 2/29 will be changed to Yes, No is not 
 
 // A daily balance window that only says which of its parts the wing used.
 struct FakeDailyBalance {
-    MissingWindow window{"frmInterestbyDay", "Daily balances", "A fake daily balance window.", false};
+    FakeWindow window{"frmInterestbyDay"};
     int clears = 0;
 };
 
@@ -46,25 +47,17 @@ FakeDailyBalance& fakeDailyBalance() {
     return fake;
 }
 
-class StatementSelection : public testing::Test {
+class StatementSelection : public WindowTest {
 protected:
     void SetUp() override { restart(); }
-    // Each case of a table starts as a test does: fresh state, no window loaded, no message, no end.
     void restart() {
-        resetModMainForTests();
-        ModMain().SessionState.gRoundDigits = 15;
-        resetFormsForTests();
-        resetExitForTests();
-        messages().clear();
-        ended = 0;
+        WindowTest::restart();
         fakeDailyBalance().clears = 0;
-        setProgramEndHandler([this] { ++ended; });
     }
-    void TearDown() override {
-        HelpService::closeAll();
-        resetFormsForTests();
-        resetExitForTests();
-        setDailyBalanceWindow({}, {}, {});
+    // The fake in the daily balance window's place, holding daily data.
+    static void useFakeDailyBalance() {
+        registerDailyBalanceWindow([]() -> Form& { return fakeDailyBalance().window; }, [] { return true; },
+                                   [] { ++fakeDailyBalance().clears; }, [] { return DailyHandBack::Nothing; });
     }
 
     static frmStatementUseandSelectControls& openFromMainMenu() {
@@ -92,7 +85,6 @@ protected:
         EXPECT_EQ(background(box), color(enabled ? kColorEntryBackground : kColorLightGrey));
         EXPECT_EQ(box->text().toStdString(), text);
     }
-    static std::vector<RecordedMessage>& messages() { return recordedMessages().messages; }
     static void expectOnlyMessage(const std::string& prompt, int style) {
         ASSERT_EQ(messages().size(), 1u);
         EXPECT_EQ(messages()[0].prompt, prompt);
@@ -107,7 +99,6 @@ protected:
         typeText(box, text);
     }
 
-    int ended = 0;
 };
 
 TEST_F(StatementSelection, CompoundingAndFormulaOptionsChainTheirBoxes) {
@@ -355,8 +346,7 @@ TEST_F(StatementSelection, NewAccountKeepsTheInstitutionAndEveryOptionAndStartsF
     for (const char* command : {"cmdNewAcct", "mnuNewAcct"}) {
         SCOPED_TRACE(command);
         restart();
-        setDailyBalanceWindow([]() -> Form& { return fakeDailyBalance().window; }, [] { return true; },
-                              [] { ++fakeDailyBalance().clears; });
+        useFakeDailyBalance();
         ModMainState& s = ModMain();
         auto& u = openFromMainMenu();
         showAndActivate(frmStatementUseandSelect());
@@ -408,7 +398,7 @@ TEST_F(StatementSelection, MainMenuClearsTheHeaderAndUnloadsTheWing) {
     for (const char* command : {"cmdExit", "mnuMain"}) {
         SCOPED_TRACE(command);
         restart();
-        setDailyBalanceWindow([]() -> Form& { return fakeDailyBalance().window; }, {}, {});
+        useFakeDailyBalance();
         ModMainState& s = ModMain();
         s.AccountHeader.gInstitutionName = "First Bank";
         s.AccountHeader.gAccountNumber = "12-345";
@@ -538,30 +528,6 @@ TEST_F(StatementSelection, TheStatementProceduresReadTheHiddenWindowsLiveOptions
     EXPECT_TRUE(boxes.optDY366());
     EXPECT_FALSE(boxes.optDY365());
     EXPECT_TRUE(boxes.opt229yes());
-}
-
-TEST_F(StatementSelection, WithoutADailyBalanceWindowAStandInHoldsNoDailyData) {
-    setDailyBalanceWindow({}, {}, {});  // the program registers the real window at start
-    Form& window = dailyBalanceForm();
-    EXPECT_EQ(window.name(), "frmInterestbyDay");
-    EXPECT_FALSE(dailyBalanceDataEntered());
-    clearDailyBalance();
-    window.show();
-    auto* note = window.control<QLabel>("lblNotReady");
-    ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text(), "The daily balance window is not available in this version of the program.");
-    ModMain().SessionState.gEndOnClose = true;
-    window.window()->close();  // its close box closes only that window
-    EXPECT_FALSE(window.isLoaded());
-    EXPECT_EQ(ended, 0);
-
-    setDailyBalanceWindow([]() -> Form& { return fakeDailyBalance().window; }, [] { return true; },
-                          [] { ++fakeDailyBalance().clears; });
-    EXPECT_EQ(&dailyBalanceForm(), &fakeDailyBalance().window);
-    EXPECT_TRUE(dailyBalanceDataEntered());
-    const int clears = fakeDailyBalance().clears;
-    clearDailyBalance();
-    EXPECT_EQ(fakeDailyBalance().clears, clears + 1);
 }
 
 TEST_F(StatementSelection, FocusOrderRunsFromTheHeaderThroughTheFormulaToTheButtons) {

@@ -1,13 +1,13 @@
-// Test binaries that drive the wings get the application frame's windows wired in, as the
-// program does at start.
+// Test binaries that drive the wings get the application's windows wired in, as the program
+// does at start, and again before each test, so that a fake a test registered goes with it.
 #include <gtest/gtest.h>
 
 #include "app/WindowWiring.h"
 
 namespace {
-class FrameWiring : public testing::Environment {
+class FrameWiring : public testing::EmptyTestEventListener {
 public:
-    void SetUp() override { wireFrameWindows(); }
+    void OnTestStart(const testing::TestInfo&) override { wireFrameWindows(); }
 };
-const testing::Environment* const kWiring = testing::AddGlobalTestEnvironment(new FrameWiring);
+const bool kWiring = (testing::UnitTest::GetInstance()->listeners().Append(new FrameWiring), true);
 }  // namespace

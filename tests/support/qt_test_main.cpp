@@ -1,6 +1,6 @@
 // Starts Qt offscreen in a private temporary home, so that no test touches the real one.
-// Every test starts with no window loaded and no program end decided; a program end is recorded
-// (programEndRequests) instead of leaving the event loops.
+// Every test starts with no window loaded, every window object as in a new run, and no program
+// end decided; a program end is recorded (programEndRequests) instead of leaving the event loops.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,6 @@
 #include "platform/Form.h"
 #include "platform/PrintService.h"
 #include "platform/ProgramEnd.h"
-#include "shared/core/ModMain.h"
 #include "tests/support/TestFreshState.h"
 #include "tests/support/qt_window_helpers.h"
 
@@ -25,13 +24,11 @@ class FreshWindowsListener : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo&) override {
         resetFormsForTests();
+        renewFormsForTests();
         // No test may open a real Save As or print dialog: offscreen it would wait for ever.
         installScriptedFileDialogs();
         installScriptedPrinting();
-        // As after the main menu's first start: the data folder is there.
-        const QString data = documentsFolder() + "/CorvaneWin21";
-        QDir().mkpath(data);
-        ModMain().SessionState.gDataPath = data.toStdString();
+        useDataFolder();
         g_programEndRequests = 0;
         setProgramEndHandler([] { ++g_programEndRequests; });
     }

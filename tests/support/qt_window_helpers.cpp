@@ -1,13 +1,16 @@
 #include "tests/support/qt_window_helpers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/AppPaths.h"
 #include "platform/Form.h"
+#include "shared/core/ModMain.h"
 
 // Exported by QtGui for input simulation (the test library uses them the same way).
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
@@ -120,4 +123,10 @@ void doubleClickOn(QWidget* widget, QPoint at) {
     mouseAt(widget, at, QEvent::MouseButtonPress, Qt::LeftButton, time + 1);
     mouseAt(widget, at, QEvent::MouseButtonRelease, Qt::NoButton, time + 1);
     processEvents();
+}
+
+void useDataFolder() {
+    const QString data = documentsFolder() + "/CorvaneWin21";
+    QDir().mkpath(data);
+    ModMain().SessionState.gDataPath = data.toStdString();
 }

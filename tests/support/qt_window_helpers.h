@@ -35,5 +35,8 @@ void pressTab(QWidget* inWindow, bool backwards = false);
 void clickOn(QWidget* widget, QPoint at = QPoint(-1, -1));
 void doubleClickOn(QWidget* widget, QPoint at = QPoint(-1, -1));
 
+// As after the main menu's first start: the data folder is there and the shared state names it.
+void useDataFolder();
+
 // How often the program end was asked for since the test began (the test main records it).
 int programEndRequests();

@@ -1,12 +1,12 @@
 #pragma once
 // The statement summary frmDisplayResultsStatement as the calculator reaches it: Calculate shows
 // it and hides itself. The summary reads the calculator's boxes and the shared results, so the
-// calculator stays loaded. Until the summary registers itself, a stand-in says it is not available.
+// calculator stays loaded. A registration, so that the calculator's tests can put a fake in its
+// place.
 #include <functional>
 
 class Form;
 
-// An empty function: the stand-in again.
-void setStatementSummaryWindow(std::function<Form&()> window);
+void registerStatementSummaryWindow(std::function<Form&()> window);
 
-Form& statementSummaryForm();
+Form& registeredStatementSummaryWindow();
