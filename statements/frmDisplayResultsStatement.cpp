@@ -1,9 +1,7 @@
 #include "statements/frmDisplayResultsStatement.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -13,8 +11,6 @@
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/EventDispatch.h"
-#include "platform/HelpService.h"
-#include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
 #include "shared/basAdmin.h"
 #include "shared/clsFormCenter.h"
@@ -28,7 +24,6 @@
 
 namespace {
 
-constexpr int kHelpContext = 15;
 constexpr int kStatementHeaderMode = 2;
 
 const ReportFiles kReportFiles{"Periodic_Statement_Report_template.txt", "Periodic_Statement_Report.html",
@@ -47,21 +42,13 @@ class frmDisplayResultsStatement& frmDisplayResultsStatement() {
 }
 
 frmDisplayResultsStatement::frmDisplayResultsStatement()
-    : FormWithControls(QStringLiteral("frmDisplayResultsStatement")), report(kReportFiles) {}
+    : SummaryForm(QStringLiteral("frmDisplayResultsStatement"), kReportFiles) {}
 
 void frmDisplayResultsStatement::createControls(frmDisplayResultsStatementControls& ui, QMainWindow* window,
                                                 QWidget* client) {
     setCaption("Periodic Statements APY Summary");
 
-    ui.mnuFile = addMenu(window, "mnuFile", "&File");
-    ui.mnuNewAccount = addMenuItem(ui.mnuFile, "mnuNewAccount", "&New Account");
-    ui.mnuSave = addMenuItem(ui.mnuFile, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
-    ui.mnuPrint = addMenuItem(ui.mnuFile, "mnuPrint", "&Print", QKeySequence("Ctrl+P"));
-    ui.mnuMain = addMenuItem(ui.mnuFile, "mnuMain", "&Main Menu");
-    ui.mnuExit = addMenuItem(ui.mnuFile, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addMenus(ui, window);
     setClientSizeTwips(11775, 7860);
     setResizable(true);
 
@@ -92,16 +79,8 @@ void frmDisplayResultsStatement::createControls(frmDisplayResultsStatementContro
     onClick(ui.cmdDetail, [this] { cmdDetail_Click(); });
     onClick(ui.cmdAcct, [this] { cmdAcct_Click(); });
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
-    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
-    onClick(ui.mnuSave, [this] { mnuSave_Click(); });
-    onClick(ui.mnuPrint, [this] { mnuPrint_Click(); });
-    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
-    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
-// The help topics are found beside the program (HelpService): no help file to set.
 void frmDisplayResultsStatement::Form_Load() {
     clsFormCenter center;
     center.CenterForm(*this);
@@ -113,8 +92,6 @@ void frmDisplayResultsStatement::Form_Load() {
     Create_Web_Report();
     report.show();
 }
-
-void frmDisplayResultsStatement::Form_Unload(bool&) { Exit_On_Close_Check(); }
 
 void frmDisplayResultsStatement::Timer1_Timer() { ui().Timer1->stop(); }
 
@@ -180,13 +157,3 @@ void frmDisplayResultsStatement::mnuMain_Click() {
     Unload_Form(dailyBalanceForm());
     if (tiered()) Unload_Form(frmAcctTieredAB());
 }
-
-// ---- print, save, menus ----
-
-void frmDisplayResultsStatement::cmdPrint_Click() { report.print(); }
-void frmDisplayResultsStatement::mnuPrint_Click() { pressButton(ui().cmdPrint); }
-void frmDisplayResultsStatement::mnuSave_Click() { report.save(); }
-void frmDisplayResultsStatement::mnuNewAccount_Click() { pressButton(ui().cmdAcct); }
-void frmDisplayResultsStatement::mnuExit_Click() { Exit_Program(); }
-void frmDisplayResultsStatement::mnuHelpTopics_Click() { HelpService::showTopic(window(), kHelpContext); }
-void frmDisplayResultsStatement::mnuHelpAbout_Click() { aboutBoxWindow().showModal(); }
