@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,6 +23,7 @@
 #include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
@@ -105,13 +105,7 @@ class frmAcctAdvertAPY& frmAcctAdvertAPY() {
 void frmAcctAdvertAPY::createControls(frmAcctAdvertAPYControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Account Disclosures & Advertising APY - Selection & User Information");
 
-    QMenu* file = addMenu(window, "mnuFile", "&File");
-    ui.mnuNewAccount = addMenuItem(file, "mnuNewAccount", "&New Account");
-    ui.mnuMain = addMenuItem(file, "mnuMain", "&Main Menu");
-    ui.mnuExit = addMenuItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    QMenu* help = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(help, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(help, "mnuHelpAbout", "&About");
+    addEntryMenus(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     ui.Label1 = addControl<QLabel>(client, "Label1", 0, 180, kClientWidth, 495);
@@ -212,11 +206,6 @@ void frmAcctAdvertAPY::createControls(frmAcctAdvertAPYControls& ui, QMainWindow*
     onClick(ui.cmdNext, [this] { cmdNext_Click(); });
     onClick(ui.cmdNewAcct, [this] { cmdNewAcct_Click(); });
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
-    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
-    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
-    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 
     onLostFocus(ui.txtName, [this] { txtName_LostFocus(); });
     onLostFocus(ui.txtDepositInst, [this] { txtDepositInst_LostFocus(); });

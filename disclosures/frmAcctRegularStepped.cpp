@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 
 #include "platform/Colors.h"
@@ -15,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "shared/CalendarImage.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/ModMain.h"
 
@@ -96,13 +96,7 @@ std::string frmAcctRegularStepped::balanceBoxText() const {
 void frmAcctRegularStepped::createControls(frmAcctRegularSteppedControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Account Disclosusres & Advertising APY - Regular, Stepped and Tiered Calculations");
 
-    ui.mnuFile = addMenu(window, "mnuFile", "&File");
-    ui.mnuNewAccount = addMenuItem(ui.mnuFile, "mnuNewAccount", "&New Account");
-    ui.mnuMain = addMenuItem(ui.mnuFile, "mnuMain", "&Main Menu");
-    ui.mnuExit = addMenuItem(ui.mnuFile, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addEntryMenus(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     // Banner and entry captions above and beside the frames.

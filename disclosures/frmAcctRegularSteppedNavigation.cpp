@@ -84,11 +84,6 @@ void frmAcctRegularStepped::connectNavigationHandlers(frmAcctRegularSteppedContr
     onClick(ui.cmdCalculateResult, [this] { cmdCalculateResult_Click(); });
     onClick(ui.cmdAcctInfo, [this] { cmdAcctInfo_Click(); });
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
-    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
-    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
-    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
 // ---- Next and Calculate ----

@@ -25,6 +25,7 @@
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
 #include "shared/MissingWindow.h"
+#include "shared/WindowMenus.h"
 #include "shared/basAdmin.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
@@ -136,9 +137,7 @@ void frmAcctTieredAB::createControls(frmAcctTieredABControls& ui, QMainWindow* w
     QMenu* file = addMenu(window, "mnuFile", "&File");
     ui.mnuMain = addMenuItem(file, "mnuMain", "&Main Menu");
     ui.mnuExit = addMenuItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    QMenu* help = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(help, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(help, "mnuHelpAbout", "&About");
+    addHelpMenu(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     // The frames first, so that the rows lie in front of them.
@@ -247,8 +246,6 @@ void frmAcctTieredAB::createControls(frmAcctTieredABControls& ui, QMainWindow* w
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
     onClick(ui.mnuMain, [this] { mnuMain_Click(); });
     onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
 // ---- load, activation, unload ----

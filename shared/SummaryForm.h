@@ -16,6 +16,7 @@
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
 #include "shared/ReportWindow.h"
+#include "shared/WindowMenus.h"
 
 template <class Controls>
 class SummaryForm : public FormWithControls<Controls> {
@@ -46,17 +47,13 @@ protected:
         ui.mnuPrint = addMenuItem(ui.mnuFile, "mnuPrint", "&Print", QKeySequence("Ctrl+P"));
         ui.mnuMain = addMenuItem(ui.mnuFile, "mnuMain", "&Main Menu");
         ui.mnuExit = addMenuItem(ui.mnuFile, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-        ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-        ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-        ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
 
         onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
         onClick(ui.mnuSave, [this] { mnuSave_Click(); });
         onClick(ui.mnuPrint, [this] { mnuPrint_Click(); });
         onClick(ui.mnuMain, [this] { mnuMain_Click(); });
         onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-        onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-        onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
+        addHelpMenu(*this, ui, window);
     }
 
     void Form_Unload(bool&) override { Exit_On_Close_Check(); }

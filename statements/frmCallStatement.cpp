@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,6 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/TypingLimit.h"
 #include "shared/CalendarImage.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "statements/core/StatementRules.h"
 
@@ -84,13 +84,7 @@ class frmCallStatement& frmCallStatement() {
 void frmCallStatement::createControls(frmCallStatementControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Periodic Statements APY - Interest Calculation");
 
-    ui.mnuFile = addMenu(window, "mnuFile", "&File");
-    ui.mnuNewAccount = addMenuItem(ui.mnuFile, "mnuNewAccount", "&New Account");
-    ui.mnuMain = addMenuItem(ui.mnuFile, "mnuMain", "&Main Menu");
-    ui.mnuExit = addMenuItem(ui.mnuFile, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addEntryMenus(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     // The heading and the account line.
@@ -208,11 +202,6 @@ void frmCallStatement::createControls(frmCallStatementControls& ui, QMainWindow*
     onClick(ui.cmdBack, [this] { cmdBack_Click(); });
     onClick(ui.cmdNewAcct, [this] { cmdNewAcct_Click(); });
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
-    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
-    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
-    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
     connectFieldHandlers(ui);
     connectDateHandlers(ui);
 }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 
 #include "platform/Colors.h"
@@ -15,6 +14,7 @@
 #include "platform/HelpService.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
@@ -80,9 +80,7 @@ class frmInterestbyDay& frmInterestbyDay() {
 
 void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Periodic Statements Average Daily Balance and Interest");
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addHelpMenu(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
     QFont windowFont = client->font();
     windowFont.setBold(true);
@@ -143,8 +141,6 @@ void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow*
     onClick(ui.cmdContinue, [this] { cmdContinue_Click(); });
     onClick(ui.cmdClear, [this] { cmdClear_Click(); });
     onClick(ui.cmdPrint, [this] { cmdPrint_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
 void frmInterestbyDay::resetForTests() {

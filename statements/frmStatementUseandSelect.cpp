@@ -23,6 +23,7 @@
 #include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
@@ -119,9 +120,7 @@ void frmStatementUseandSelect::createControls(frmStatementUseandSelectControls& 
     ui.mnuNewAcct = addMenuItem(file, "mnuNewAcct", "&New Account");
     ui.mnuMain = addMenuItem(file, "mnuMain", "&Main Menu");
     ui.mnuExit = addMenuItem(file, "mnuExit", "E&xit Program", QKeySequence("Ctrl+X"));
-    QMenu* help = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(help, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(help, "mnuHelpAbout", "&About");
+    addHelpMenu(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     ui.Label1 = addLabel(client, "Label1", 0, 180, kClientWidth, "STATEMENT  APY", 495);
@@ -219,8 +218,6 @@ void frmStatementUseandSelect::createControls(frmStatementUseandSelectControls& 
     onClick(ui.mnuNewAcct, [this] { mnuNewAcct_Click(); });
     onClick(ui.mnuMain, [this] { mnuMain_Click(); });
     onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 
     onClick(ui.optICNone, [this] { optICNone_Click(); });
     onClick(ui.optICDays, [this] { optICDays_Click(); });
