@@ -49,9 +49,7 @@ void clearTierScheduleCount() {
 }
 
 QLabel* addLabel(QWidget* parent, const char* name, double left, double top, double width, const QString& caption) {
-    auto* label = addControl<QLabel>(parent, name, left, top, width, kRowHeight);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top, width, kRowHeight, caption);
 }
 
 QLabel* addColon(QWidget* parent, const char* name, double left, double top) {
@@ -64,16 +62,11 @@ QGroupBox* addFrame(QWidget* parent, const char* name, double top, double width,
 
 QRadioButton* addOption(QGroupBox* frame, const char* name, double left, double top, double width,
                         const QString& caption, const QString& tip) {
-    auto* option = addControl<QRadioButton>(frame, name, left, top, width, kRowHeight);
-    option->setText(caption);
-    option->setToolTip(tip);
-    return option;
+    return addOptionAt(frame, name, left, top, width, kRowHeight, caption, tip);
 }
 
 QLineEdit* addBox(QWidget* parent, const char* name, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, kEntryLeft, top, width, 300);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, kEntryLeft, top, width, 300, tip);
 }
 
 // The layouts move rows up and down; the left edge stays.

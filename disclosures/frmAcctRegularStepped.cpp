@@ -41,16 +41,13 @@ QFont boldFont(const QWidget* widget) {
 
 QLabel* addLabel(QWidget* parent, const QString& name, double left, double top, double width, const QString& caption,
                  bool bold) {
-    auto* label = addControl<QLabel>(parent, name, left, top + kLabelDrop, width, kLabelHeight);
-    label->setText(caption);
+    auto* label = addLabelAt(parent, name, left, top + kLabelDrop, width, kLabelHeight, caption);
     if (bold) label->setFont(boldFont(label));
     return label;
 }
 
 QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
 }
 
 QGroupBox* addFrame(QWidget* parent, const QString& name, double top, double height, const QString& caption) {

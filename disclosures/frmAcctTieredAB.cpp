@@ -51,18 +51,12 @@ const char* const kKeyEntryError = "Key Entry Error";
 double rowTop(int row) { return kFirstRowTop + kRowStep * (row - 1); }
 
 QLabel* addLabel(QWidget* parent, const QString& name, double left, double top, double width, const QString& caption) {
-    auto* label = addControl<QLabel>(parent, name, left, top + kLabelDrop, width, kLabelHeight);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top + kLabelDrop, width, kLabelHeight, caption);
 }
 
 QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
 }
-
-QString arrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 void setTextOf(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }

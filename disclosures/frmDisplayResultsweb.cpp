@@ -71,10 +71,7 @@ void frmDisplayResultsweb::createControls(frmDisplayResultswebControls& ui, QMai
     report.attach(ui.WebView);
 
     const auto addButton = [client](const char* name, double left, const char* caption, const char* tip) {
-        auto* button = addControl<QPushButton>(client, name, left, 7200, 1500, 400);
-        button->setText(caption);
-        button->setToolTip(tip);
-        return button;
+        return addButtonAt(client, name, left, 7200, 1500, 400, caption, tip);
     };
     ui.cmdBack = addButton("cmdBack", 1440, "&Back", "Click to Return to Prior Screen");
     ui.cmdPrint = addButton("cmdPrint", 3240, "&Print", "Print Data Results");

@@ -25,25 +25,19 @@ constexpr double kBoxHeight = 315, kLabelHeight = 285;
 constexpr double kLabelDrop = 30;  // labels sit a little lower than the boxes beside them
 
 QLabel* addLabel(QWidget* parent, const QString& name, double left, double top, double width, const QString& caption) {
-    auto* label = addControl<QLabel>(parent, name, left, top + kLabelDrop, width, kLabelHeight);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top + kLabelDrop, width, kLabelHeight, caption);
 }
 
 QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top, double width, const QString& tip,
                   const QString& text = QString()) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
+    auto* box = addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
     box->setText(text);
     return box;
 }
 
 QRadioButton* addOption(QWidget* frame, const QString& name, double left, double width, const QString& caption,
                         const QString& tip) {
-    auto* option = addControl<QRadioButton>(frame, name, left, 90, width, 285);
-    option->setText(caption);
-    option->setToolTip(tip);
-    return option;
+    return addOptionAt(frame, name, left, 90, width, 285, caption, tip);
 }
 
 // A frame holding a row of options, without a caption.

@@ -57,10 +57,7 @@ void frmDisplayResultsStatement::createControls(frmDisplayResultsStatementContro
 
     // One row below the browser, in this tab order.
     const auto addButton = [client](const char* name, double left, const char* caption, const char* tip) {
-        auto* button = addControl<QPushButton>(client, name, left, 7155, 1815, 495);
-        button->setText(caption);
-        button->setToolTip(tip);
-        return button;
+        return addButtonAt(client, name, left, 7155, 1815, 495, caption, tip);
     };
     ui.cmdBack = addButton("cmdBack", 600, "&Back", "Click to Return to Prior Screen");
     ui.cmdPrint = addButton("cmdPrint", 2760, "&Print", "Click to Print Data Results");

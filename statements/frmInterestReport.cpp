@@ -50,9 +50,7 @@ void frmInterestReport::createControls(frmInterestReportControls& ui, QMainWindo
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     const auto addButton = [client, &bold](const char* name, double left, const char* caption, const char* tip) {
-        auto* button = addControl<QPushButton>(client, name, left, 6960, 1575, 495);
-        button->setText(caption);
-        button->setToolTip(tip);
+        auto* button = addButtonAt(client, name, left, 6960, 1575, 495, caption, tip);
         button->setFont(bold);
         return button;
     };

@@ -31,21 +31,15 @@ constexpr double kBoxHeight = 315, kLabelHeight = 285, kLabelDrop = 30;
 constexpr int kRowsPerColumn = 11;
 constexpr uint32_t kHintColor = 0x0000C0;
 
-QString arrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
-
 double columnOffset(int row) { return kColumnStep * (row / kRowsPerColumn); }
 double rowTop(int row) { return kFirstRowTop + kRowStep * (row % kRowsPerColumn); }
 
 QLabel* addLabel(QWidget* parent, const QString& name, double left, double top, double width, const QString& caption) {
-    auto* label = addControl<QLabel>(parent, name, left, top + kLabelDrop, width, kLabelHeight);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top + kLabelDrop, width, kLabelHeight, caption);
 }
 
 QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
 }
 
 void setNormalWeight(QWidget* control) {
@@ -55,9 +49,7 @@ void setNormalWeight(QWidget* control) {
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, double left, const QString& caption, const QString& tip) {
-    auto* button = addControl<QPushButton>(parent, name, left, 6620, 1700, 450);
-    button->setText(caption);
-    button->setToolTip(tip);
+    auto* button = addButtonAt(parent, name, left, 6620, 1700, 450, caption, tip);
     QFont font = button->font();
     font.setBold(true);
     font.setPointSizeF(9.75);

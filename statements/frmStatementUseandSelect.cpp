@@ -46,9 +46,7 @@ const char* const kKeyEntryError = "Key Entry Error";
 
 QLabel* addLabel(QWidget* parent, const char* name, double left, double top, double width, const QString& caption,
                  double height = kRowHeight) {
-    auto* label = addControl<QLabel>(parent, name, left, top, width, height);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top, width, height, caption);
 }
 
 QLabel* addColon(QWidget* parent, const char* name, double top) {
@@ -61,23 +59,16 @@ QGroupBox* addFrame(QWidget* parent, const char* name, double left, double top, 
 
 QRadioButton* addOption(QGroupBox* frame, const char* name, double left, double top, double width,
                         const QString& caption, const QString& tip) {
-    auto* option = addControl<QRadioButton>(frame, name, left, top, width, kRowHeight);
-    option->setText(caption);
-    option->setToolTip(tip);
-    return option;
+    return addOptionAt(frame, name, left, top, width, kRowHeight, caption, tip);
 }
 
 QLineEdit* addBox(QWidget* parent, const char* name, double left, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, double left, double top, const QString& caption,
                        const QString& tip) {
-    auto* button = addControl<QPushButton>(parent, name, left, top, 1800, 450);
-    button->setText(caption);
-    button->setToolTip(tip);
+    auto* button = addButtonAt(parent, name, left, top, 1800, 450, caption, tip);
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
