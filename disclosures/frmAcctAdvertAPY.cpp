@@ -184,15 +184,12 @@ void frmAcctAdvertAPY::createControls(frmAcctAdvertAPYControls& ui, QMainWindow*
                             "Tier B Account");
 
     const double buttonTop = 7155, buttonWidth = 1800, buttonHeight = 450;
-    ui.cmdNext = addControl<QPushButton>(client, "cmdNext", 3015, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdNext->setText("&Continue");
-    ui.cmdNext->setToolTip("Click to Continue to Data Entry Window");
-    ui.cmdNewAcct = addControl<QPushButton>(client, "cmdNewAcct", 5115, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdNewAcct->setText("New &Account");
-    ui.cmdNewAcct->setToolTip("Click to Clear Account Information");
-    ui.cmdExit = addControl<QPushButton>(client, "cmdExit", 7215, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdExit->setText("&Main Menu");
-    ui.cmdExit->setToolTip("Click to Return to the Main Menu");
+    ui.cmdNext = addButtonAt(client, "cmdNext", 3015, buttonTop, buttonWidth, buttonHeight, "&Continue",
+                             "Click to Continue to Data Entry Window");
+    ui.cmdNewAcct = addButtonAt(client, "cmdNewAcct", 5115, buttonTop, buttonWidth, buttonHeight, "New &Account",
+                                "Click to Clear Account Information");
+    ui.cmdExit = addButtonAt(client, "cmdExit", 7215, buttonTop, buttonWidth, buttonHeight, "&Main Menu",
+                             "Click to Return to the Main Menu");
     // A long note runs into the frame of the row below it; its text stays on top.
     ui.lblCompoundingNotes->raise();
 

@@ -57,9 +57,7 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, double top, double hei
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, double left, const QString& caption, const QString& tip) {
-    auto* button = addControl<QPushButton>(parent, name, left, 7200, 1500, 400);
-    button->setText(caption);
-    button->setToolTip(tip);
+    auto* button = addButtonAt(parent, name, left, 7200, 1500, 400, caption, tip);
     QFont font = boldFont(button);
     font.setPointSizeF(9.75);
     button->setFont(font);

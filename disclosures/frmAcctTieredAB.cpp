@@ -203,16 +203,13 @@ void frmAcctTieredAB::createControls(frmAcctTieredABControls& ui, QMainWindow* w
     }
 
     const double buttonTop = 6960, buttonWidth = 1800, buttonHeight = 450;
-    ui.cmdCalculate = addControl<QPushButton>(client, "cmdCalculate", 2437, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdCalculate->setText("&Continue");
-    ui.cmdCalculate->setToolTip("Click to Continue to Data Entry Window");
+    ui.cmdCalculate = addButtonAt(client, "cmdCalculate", 2437, buttonTop, buttonWidth, buttonHeight, "&Continue",
+                                  "Click to Continue to Data Entry Window");
     ui.cmdCalculate->setEnabled(false);
-    ui.cmdBack = addControl<QPushButton>(client, "cmdBack", 4537, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdBack->setText("&Back");
-    ui.cmdBack->setToolTip("Click to Return to Account Selection Window");
-    ui.cmdExit = addControl<QPushButton>(client, "cmdExit", 6637, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdExit->setText("&Main Menu");
-    ui.cmdExit->setToolTip("Click to Return to the Main Menu");
+    ui.cmdBack = addButtonAt(client, "cmdBack", 4537, buttonTop, buttonWidth, buttonHeight, "&Back",
+                             "Click to Return to Account Selection Window");
+    ui.cmdExit = addButtonAt(client, "cmdExit", 6637, buttonTop, buttonWidth, buttonHeight, "&Main Menu",
+                             "Click to Return to the Main Menu");
 
     // Qt's list signals a new current index when items are added or the selection is cleared;
     // only a choice (activated) is the list's click. Code that selects a count calls the click itself.

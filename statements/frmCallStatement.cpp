@@ -48,9 +48,7 @@ QGroupBox* addOptionFrame(QWidget* parent, const QString& name, double left, dou
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, double left, const QString& caption, const QString& tip) {
-    auto* button = addControl<QPushButton>(parent, name, left, 6900, 1700, 450);
-    button->setText(caption);
-    button->setToolTip(tip);
+    auto* button = addButtonAt(parent, name, left, 6900, 1700, 450, caption, tip);
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
