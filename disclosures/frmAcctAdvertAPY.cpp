@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,6 +23,7 @@
 #include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
@@ -49,9 +49,7 @@ void clearTierScheduleCount() {
 }
 
 QLabel* addLabel(QWidget* parent, const char* name, double left, double top, double width, const QString& caption) {
-    auto* label = addControl<QLabel>(parent, name, left, top, width, kRowHeight);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top, width, kRowHeight, caption);
 }
 
 QLabel* addColon(QWidget* parent, const char* name, double left, double top) {
@@ -64,16 +62,11 @@ QGroupBox* addFrame(QWidget* parent, const char* name, double top, double width,
 
 QRadioButton* addOption(QGroupBox* frame, const char* name, double left, double top, double width,
                         const QString& caption, const QString& tip) {
-    auto* option = addControl<QRadioButton>(frame, name, left, top, width, kRowHeight);
-    option->setText(caption);
-    option->setToolTip(tip);
-    return option;
+    return addOptionAt(frame, name, left, top, width, kRowHeight, caption, tip);
 }
 
 QLineEdit* addBox(QWidget* parent, const char* name, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, kEntryLeft, top, width, 300);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, kEntryLeft, top, width, 300, tip);
 }
 
 // The layouts move rows up and down; the left edge stays.
@@ -103,13 +96,7 @@ class frmAcctAdvertAPY& frmAcctAdvertAPY() {
 void frmAcctAdvertAPY::createControls(frmAcctAdvertAPYControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Account Disclosures & Advertising APY - Selection & User Information");
 
-    QMenu* file = addMenu(window, "mnuFile", "&File");
-    ui.mnuNewAccount = addMenuItem(file, "mnuNewAccount", "&New Account");
-    ui.mnuMain = addMenuItem(file, "mnuMain", "&Main Menu");
-    ui.mnuExit = addMenuItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    QMenu* help = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(help, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(help, "mnuHelpAbout", "&About");
+    addEntryMenus(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     ui.Label1 = addControl<QLabel>(client, "Label1", 0, 180, kClientWidth, 495);
@@ -195,26 +182,18 @@ void frmAcctAdvertAPY::createControls(frmAcctAdvertAPYControls& ui, QMainWindow*
                             "Tier B Account");
 
     const double buttonTop = 7155, buttonWidth = 1800, buttonHeight = 450;
-    ui.cmdNext = addControl<QPushButton>(client, "cmdNext", 3015, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdNext->setText("&Continue");
-    ui.cmdNext->setToolTip("Click to Continue to Data Entry Window");
-    ui.cmdNewAcct = addControl<QPushButton>(client, "cmdNewAcct", 5115, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdNewAcct->setText("New &Account");
-    ui.cmdNewAcct->setToolTip("Click to Clear Account Information");
-    ui.cmdExit = addControl<QPushButton>(client, "cmdExit", 7215, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdExit->setText("&Main Menu");
-    ui.cmdExit->setToolTip("Click to Return to the Main Menu");
+    ui.cmdNext = addButtonAt(client, "cmdNext", 3015, buttonTop, buttonWidth, buttonHeight, "&Continue",
+                             "Click to Continue to Data Entry Window");
+    ui.cmdNewAcct = addButtonAt(client, "cmdNewAcct", 5115, buttonTop, buttonWidth, buttonHeight, "New &Account",
+                                "Click to Clear Account Information");
+    ui.cmdExit = addButtonAt(client, "cmdExit", 7215, buttonTop, buttonWidth, buttonHeight, "&Main Menu",
+                             "Click to Return to the Main Menu");
     // A long note runs into the frame of the row below it; its text stays on top.
     ui.lblCompoundingNotes->raise();
 
     onClick(ui.cmdNext, [this] { cmdNext_Click(); });
     onClick(ui.cmdNewAcct, [this] { cmdNewAcct_Click(); });
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
-    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
-    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
-    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 
     onLostFocus(ui.txtName, [this] { txtName_LostFocus(); });
     onLostFocus(ui.txtDepositInst, [this] { txtDepositInst_LostFocus(); });

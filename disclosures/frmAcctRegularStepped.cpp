@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 
 #include "platform/Colors.h"
@@ -15,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "shared/CalendarImage.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/ModMain.h"
 
@@ -41,16 +41,13 @@ QFont boldFont(const QWidget* widget) {
 
 QLabel* addLabel(QWidget* parent, const QString& name, double left, double top, double width, const QString& caption,
                  bool bold) {
-    auto* label = addControl<QLabel>(parent, name, left, top + kLabelDrop, width, kLabelHeight);
-    label->setText(caption);
+    auto* label = addLabelAt(parent, name, left, top + kLabelDrop, width, kLabelHeight, caption);
     if (bold) label->setFont(boldFont(label));
     return label;
 }
 
 QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
 }
 
 QGroupBox* addFrame(QWidget* parent, const QString& name, double top, double height, const QString& caption) {
@@ -60,9 +57,7 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, double top, double hei
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, double left, const QString& caption, const QString& tip) {
-    auto* button = addControl<QPushButton>(parent, name, left, 7200, 1500, 400);
-    button->setText(caption);
-    button->setToolTip(tip);
+    auto* button = addButtonAt(parent, name, left, 7200, 1500, 400, caption, tip);
     QFont font = boldFont(button);
     font.setPointSizeF(9.75);
     button->setFont(font);
@@ -95,13 +90,7 @@ std::string frmAcctRegularStepped::balanceBoxText() const {
 void frmAcctRegularStepped::createControls(frmAcctRegularSteppedControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Account Disclosusres & Advertising APY - Regular, Stepped and Tiered Calculations");
 
-    ui.mnuFile = addMenu(window, "mnuFile", "&File");
-    ui.mnuNewAccount = addMenuItem(ui.mnuFile, "mnuNewAccount", "&New Account");
-    ui.mnuMain = addMenuItem(ui.mnuFile, "mnuMain", "&Main Menu");
-    ui.mnuExit = addMenuItem(ui.mnuFile, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addEntryMenus(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     // Banner and entry captions above and beside the frames.

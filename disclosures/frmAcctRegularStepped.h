@@ -241,6 +241,7 @@ public:
 private:
     void Get_Entry_Values();
     // Calculate as Next runs it, after the entry was stored.
+    bool entryChecksPass();
     void calculateEntry();
     void nextTierPass();
     void runTierRows();

@@ -91,16 +91,6 @@ bool monthTermFits(const frmAcctRegularSteppedControls& u, double term) {
     return std::nearbyint(year) * 12 + (std::nearbyint(month) - 1) + months <= lastMonth;
 }
 
-void openDateBoxes(frmAcctRegularSteppedControls& u) {
-    for (MaskedDateBox* box : {u.tStartDate, u.tEndDate}) {
-        box->setText(MaskedDateBox::kEmptyText);
-        box->setEnabled(true);
-        setBackColor(box, kColorEntryBackground);
-    }
-    for (QLabel* image : u.ImgCalendar) image->setEnabled(true);
-    u.tStartDate->setFocus();
-}
-
 // The year box as Get_Entry_Values will take it; the year already stored while the box holds none.
 int16_t yearBeingChecked(const frmAcctRegularSteppedControls& u) {
     const double year = valueOf(u.txtBeginYear);
@@ -325,7 +315,7 @@ void frmAcctRegularStepped::Check_Term_Dates(bool& ok) {
             return;
         }
         if (!u.tStartDate->isEnabled()) {
-            openDateBoxes(u);
+            openDatePair(u.tStartDate, u.tEndDate, u.ImgCalendar);
             ok = false;
             return;
         }
@@ -359,7 +349,7 @@ void frmAcctRegularStepped::txtTerm_LostFocus() {
         return;
     }
     if (u.tStartDate->isEnabled()) return;
-    openDateBoxes(u);
+    openDatePair(u.tStartDate, u.tEndDate, u.ImgCalendar);
 }
 
 void frmAcctRegularStepped::ImgCalendar_Click(int16_t index) {
@@ -406,12 +396,7 @@ void frmAcctRegularStepped::ImgCalendar_Click(int16_t index) {
 
     if (dateIn(u.tStartDate) && dateIn(u.tEndDate)) {
         u.cmdAcctInfo->setFocus();
-        for (MaskedDateBox* box : {u.tStartDate, u.tEndDate}) {
-            box->setEnabled(false);
-            box->setText(MaskedDateBox::kEmptyText);
-            setBackColor(box, box->isEnabled() ? kColorEntryBackground : kColorLightGrey);
-        }
-        for (QLabel* image : u.ImgCalendar) image->setEnabled(false);
+        closeDatePair(u.tStartDate, u.tEndDate, u.ImgCalendar);
         return;
     }
     u.tEndDate->setFocus();

@@ -80,11 +80,6 @@ void frmAcctRegularStepped::connectNavigationHandlers(frmAcctRegularSteppedContr
     onClick(ui.cmdCalculateResult, [this] { cmdCalculateResult_Click(); });
     onClick(ui.cmdAcctInfo, [this] { cmdAcctInfo_Click(); });
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
-    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
-    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
-    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
 // ---- Next and Calculate ----
@@ -124,24 +119,23 @@ void frmAcctRegularStepped::cmdNext_Click() {
 
 void frmAcctRegularStepped::cmdCalculateResult_Click() { cmdNext_Click(); }
 
+// The entry checks of Next and Calculate, the entry's then its term's and dates'; the first that
+// fails steps the cursor back to the entry before.
+bool frmAcctRegularStepped::entryChecksPass() {
+    EntryCursorRecord& c = ModMain().EntryCursor;
+    mEntryOk = true;
+    Check_Entry_Errors(mEntryOk);
+    if (mEntryOk) Check_Term_Dates(mEntryOk);
+    if (!mEntryOk) c.gEntryIndex = plus(c.gEntryIndex, -1);
+    return mEntryOk;
+}
+
 void frmAcctRegularStepped::calculateEntry() {
     ModMainState& s = ModMain();
-    EntryCursorRecord& c = s.EntryCursor;
     mOne = 1.0;
     mCent = 0.01;
 
-    mEntryOk = true;
-    Check_Entry_Errors(mEntryOk);
-    if (!mEntryOk) {
-        c.gEntryIndex = plus(c.gEntryIndex, -1);
-        return;
-    }
-    mEntryOk = true;
-    Check_Term_Dates(mEntryOk);
-    if (!mEntryOk) {
-        c.gEntryIndex = plus(c.gEntryIndex, -1);
-        return;
-    }
+    if (!entryChecksPass()) return;
     Get_Entry_Values();
 
     // A failure left by an earlier run says nothing about this entry.
@@ -163,18 +157,7 @@ void frmAcctRegularStepped::nextTierPass() {
     EntryCursorRecord& c = s.EntryCursor;
     const double n = valueOf(u.txtTierPerNum);
 
-    mEntryOk = true;
-    Check_Entry_Errors(mEntryOk);
-    if (!mEntryOk) {
-        c.gEntryIndex = plus(c.gEntryIndex, -1);
-        return;
-    }
-    mEntryOk = true;
-    Check_Term_Dates(mEntryOk);
-    if (!mEntryOk) {
-        c.gEntryIndex = plus(c.gEntryIndex, -1);
-        return;
-    }
+    if (!entryChecksPass()) return;
     // The checks may have brought the balance into its tier: the rows use the entry as shown.
     Save_Period_Data(c.gEntryIndex);
     Get_Entry_Values();

@@ -45,21 +45,6 @@ void writeRow(int row, const Row& cells) {
 std::string money(double value, const char* pattern) { return "$" + formatNumber(value, pattern); }
 std::string percent(double value, const char* pattern) { return formatNumber(value, pattern) + "%"; }
 
-// The periods a year of a month interval; 0 for an interval that has none, so that dividing by it raises.
-double periodsPerYear(double k) {
-    if (k == 1) return 12;
-    if (k == 2) return 6;
-    if (k == 3) return 4;
-    if (k == 4) return 3;
-    if (k == 6) return 2;
-    return 0;
-}
-
-double compoundingInterval() {
-    const int16_t k = ModMain().AccountOptions.gCompPeriodLen;
-    return k == 0 ? 1.0 : static_cast<double>(k);
-}
-
 void showRuntimeError(const RuntimeError& e) {
     showMessage(std::to_string(e.number()) + " " + e.description(), Msg::OkOnly);
 }

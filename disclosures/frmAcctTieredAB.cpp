@@ -24,6 +24,7 @@
 #include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
+#include "shared/WindowMenus.h"
 #include "shared/basAdmin.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
@@ -49,18 +50,12 @@ const char* const kKeyEntryError = "Key Entry Error";
 double rowTop(int row) { return kFirstRowTop + kRowStep * (row - 1); }
 
 QLabel* addLabel(QWidget* parent, const QString& name, double left, double top, double width, const QString& caption) {
-    auto* label = addControl<QLabel>(parent, name, left, top + kLabelDrop, width, kLabelHeight);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top + kLabelDrop, width, kLabelHeight, caption);
 }
 
 QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
 }
-
-QString arrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
 
 void setTextOf(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
 
@@ -110,9 +105,7 @@ void frmAcctTieredAB::createControls(frmAcctTieredABControls& ui, QMainWindow* w
     QMenu* file = addMenu(window, "mnuFile", "&File");
     ui.mnuMain = addMenuItem(file, "mnuMain", "&Main Menu");
     ui.mnuExit = addMenuItem(file, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    QMenu* help = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(help, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(help, "mnuHelpAbout", "&About");
+    addHelpMenu(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     // The frames first, so that the rows lie in front of them.
@@ -184,16 +177,13 @@ void frmAcctTieredAB::createControls(frmAcctTieredABControls& ui, QMainWindow* w
     }
 
     const double buttonTop = 6960, buttonWidth = 1800, buttonHeight = 450;
-    ui.cmdCalculate = addControl<QPushButton>(client, "cmdCalculate", 2437, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdCalculate->setText("&Continue");
-    ui.cmdCalculate->setToolTip("Click to Continue to Data Entry Window");
+    ui.cmdCalculate = addButtonAt(client, "cmdCalculate", 2437, buttonTop, buttonWidth, buttonHeight, "&Continue",
+                                  "Click to Continue to Data Entry Window");
     ui.cmdCalculate->setEnabled(false);
-    ui.cmdBack = addControl<QPushButton>(client, "cmdBack", 4537, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdBack->setText("&Back");
-    ui.cmdBack->setToolTip("Click to Return to Account Selection Window");
-    ui.cmdExit = addControl<QPushButton>(client, "cmdExit", 6637, buttonTop, buttonWidth, buttonHeight);
-    ui.cmdExit->setText("&Main Menu");
-    ui.cmdExit->setToolTip("Click to Return to the Main Menu");
+    ui.cmdBack = addButtonAt(client, "cmdBack", 4537, buttonTop, buttonWidth, buttonHeight, "&Back",
+                             "Click to Return to Account Selection Window");
+    ui.cmdExit = addButtonAt(client, "cmdExit", 6637, buttonTop, buttonWidth, buttonHeight, "&Main Menu",
+                             "Click to Return to the Main Menu");
 
     // Qt's list signals a new current index when items are added or the selection is cleared;
     // only a choice (activated) is the list's click. Code that selects a count calls the click itself.
@@ -221,8 +211,6 @@ void frmAcctTieredAB::createControls(frmAcctTieredABControls& ui, QMainWindow* w
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
     onClick(ui.mnuMain, [this] { mnuMain_Click(); });
     onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
 // ---- load, activation, unload ----

@@ -1,10 +1,8 @@
 #include "disclosures/frmDisplayResultsweb.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -14,8 +12,6 @@
 #include "disclosures/frmAcctTieredAB.h"
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
-#include "platform/HelpService.h"
-#include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
 #include "shared/basAdmin.h"
 #include "shared/core/Dates.h"
@@ -24,7 +20,6 @@
 
 namespace {
 
-constexpr int kHelpContext = 15;
 constexpr int kSelectionHeaderMode = 1;
 
 const ReportFiles kReportFiles{"Disclosed_Report_template.txt", "Disclosed_APY_Summary.html",
@@ -49,20 +44,12 @@ class frmDisplayResultsweb& frmDisplayResultsweb() {
 }
 
 frmDisplayResultsweb::frmDisplayResultsweb()
-    : FormWithControls(QStringLiteral("frmDisplayResultsweb")), report(kReportFiles) {}
+    : SummaryForm(QStringLiteral("frmDisplayResultsweb"), kReportFiles) {}
 
 void frmDisplayResultsweb::createControls(frmDisplayResultswebControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Account Disclosures & Advertising APY Summary");
 
-    ui.mnuFile = addMenu(window, "mnuFile", "&File");
-    ui.mnuNewAccount = addMenuItem(ui.mnuFile, "mnuNewAccount", "&New Account");
-    ui.mnuSave = addMenuItem(ui.mnuFile, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
-    ui.mnuPrint = addMenuItem(ui.mnuFile, "mnuPrint", "&Print", QKeySequence("Ctrl+P"));
-    ui.mnuMain = addMenuItem(ui.mnuFile, "mnuMain", "&Main Menu");
-    ui.mnuExit = addMenuItem(ui.mnuFile, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addMenus(ui, window);
     setClientSizeTwips(11775, 7860);
     setResizable(true);
 
@@ -71,10 +58,7 @@ void frmDisplayResultsweb::createControls(frmDisplayResultswebControls& ui, QMai
     report.attach(ui.WebView);
 
     const auto addButton = [client](const char* name, double left, const char* caption, const char* tip) {
-        auto* button = addControl<QPushButton>(client, name, left, 7200, 1500, 400);
-        button->setText(caption);
-        button->setToolTip(tip);
-        return button;
+        return addButtonAt(client, name, left, 7200, 1500, 400, caption, tip);
     };
     ui.cmdBack = addButton("cmdBack", 1440, "&Back", "Click to Return to Prior Screen");
     ui.cmdPrint = addButton("cmdPrint", 3240, "&Print", "Print Data Results");
@@ -85,23 +69,13 @@ void frmDisplayResultsweb::createControls(frmDisplayResultswebControls& ui, QMai
     onClick(ui.cmdPrint, [this] { cmdPrint_Click(); });
     onClick(ui.cmdAcct, [this] { cmdAcct_Click(); });
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
-    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
-    onClick(ui.mnuSave, [this] { mnuSave_Click(); });
-    onClick(ui.mnuPrint, [this] { mnuPrint_Click(); });
-    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
-    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
-// The help topics are found beside the program (HelpService): no help file to set.
 void frmDisplayResultsweb::Form_Load() {
     setReportTexts();
     Create_Web_Report();
     report.show();
 }
-
-void frmDisplayResultsweb::Form_Unload(bool&) { Exit_On_Close_Check(); }
 
 // ---- the report ----
 
@@ -314,13 +288,3 @@ void frmDisplayResultsweb::mnuMain_Click() {
     frmAcctRegularStepped().hide();
     Unload_Form(*this);
 }
-
-// ---- print, save, menus ----
-
-void frmDisplayResultsweb::cmdPrint_Click() { report.print(); }
-void frmDisplayResultsweb::mnuPrint_Click() { pressButton(ui().cmdPrint); }
-void frmDisplayResultsweb::mnuSave_Click() { report.save(); }
-void frmDisplayResultsweb::mnuNewAccount_Click() { pressButton(ui().cmdAcct); }
-void frmDisplayResultsweb::mnuExit_Click() { Exit_Program(); }
-void frmDisplayResultsweb::mnuHelpTopics_Click() { HelpService::showTopic(window(), kHelpContext); }
-void frmDisplayResultsweb::mnuHelpAbout_Click() { aboutBoxWindow().showModal(); }

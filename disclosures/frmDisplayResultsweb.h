@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
-#include "shared/ReportView.h"
+#include "shared/SummaryForm.h"
 #include "shared/core/ReportWriter.h"
 
 class QAction;
@@ -35,13 +34,12 @@ struct frmDisplayResultswebControls {
     QAction* mnuHelpAbout = nullptr;
 };
 
-class frmDisplayResultsweb : public FormWithControls<frmDisplayResultswebControls> {
+class frmDisplayResultsweb : public SummaryForm<frmDisplayResultswebControls> {
 public:
     frmDisplayResultsweb();
 
     // Writes Disclosed_APY_Summary.html into the data folder and keeps its text (mReportHtml).
     void Create_Web_Report();
-    const std::string& mReportHtml() const { return report.mReportHtml(); }
 
     // The report's value of a caret tag; nullopt for a tag it does not know.
     std::optional<std::string> tagValue(const std::string& tag);
@@ -51,16 +49,9 @@ public:
     std::vector<std::string> dataRows(int markerNo);
 
     void cmdBack_Click();
-    void cmdPrint_Click();
     void cmdAcct_Click();
     void cmdExit_Click();
-    void mnuNewAccount_Click();
-    void mnuSave_Click();
-    void mnuPrint_Click();
-    void mnuMain_Click();
-    void mnuExit_Click();
-    void mnuHelpTopics_Click();
-    void mnuHelpAbout_Click();
+    void mnuMain_Click() override;
 
     // Report texts, set by Form_Load.
     std::string mMainHeading;
@@ -68,12 +59,9 @@ public:
     std::string mIntWd;
     std::string mCmpdTerm;
 
-    ReportView report;
-
 protected:
     void createControls(frmDisplayResultswebControls& ui, QMainWindow* window, QWidget* client) override;
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
 private:
     ReportContent reportContent();

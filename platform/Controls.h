@@ -9,9 +9,12 @@
 #include "platform/Twips.h"
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMainWindow;
 class QMenu;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
 template <class W>
@@ -21,6 +24,19 @@ W* addControl(QWidget* parent, const QString& name, double left, double top, dou
     placeTwips(control, left, top, width, height);
     return control;
 }
+
+// The name of element index of a control array: ("txtDayBal", 3) gives "txtDayBal_3".
+QString arrayName(const char* name, int index);
+
+// The controls most windows place, with their caption and tool tip (an empty tip sets none).
+QLabel* addLabelAt(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                   const QString& caption);
+QLineEdit* addBoxAt(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                    const QString& tip);
+QRadioButton* addOptionAt(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                          const QString& caption, const QString& tip);
+QPushButton* addButtonAt(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                         const QString& caption, const QString& tip);
 
 // A menu of the window's menu bar.
 QMenu* addMenu(QMainWindow* window, const QString& name, const QString& caption);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/EventDispatch.h"
+#include "platform/ServiceSlot.h"
 
 QString qtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -42,22 +43,14 @@ std::optional<QString> ScriptedFileDialogService::getSaveFileName(QWidget*, cons
 }
 
 namespace {
-std::unique_ptr<FileDialogService>& slot() {
-    static std::unique_ptr<FileDialogService> service;
+ServiceSlot<FileDialogService, QtFileDialogService>& slot() {
+    static ServiceSlot<FileDialogService, QtFileDialogService> service;
     return service;
 }
 }  // namespace
 
-void installFileDialogService(std::unique_ptr<FileDialogService> service) { slot() = std::move(service); }
+void installFileDialogService(std::unique_ptr<FileDialogService> service) { slot().install(std::move(service)); }
 
-FileDialogService& fileDialogService() {
-    if (!slot()) slot() = std::make_unique<QtFileDialogService>();
-    return *slot();
-}
+FileDialogService& fileDialogService() { return slot().get(); }
 
-ScriptedFileDialogService& installScriptedFileDialogs() {
-    auto service = std::make_unique<ScriptedFileDialogService>();
-    ScriptedFileDialogService& scripted = *service;
-    installFileDialogService(std::move(service));
-    return scripted;
-}
+ScriptedFileDialogService& installScriptedFileDialogs() { return slot().installNew<ScriptedFileDialogService>(); }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/EventDispatch.h"
+#include "platform/ServiceSlot.h"
 
 // The resolution a document without a device of its own is laid out at.
 Q_GUI_EXPORT int qt_defaultDpiX();
@@ -118,22 +119,14 @@ bool ScriptedPrintService::choosePrinter(QPrinter& printer, QWidget*) {
 }
 
 namespace {
-std::unique_ptr<PrintService>& slot() {
-    static std::unique_ptr<PrintService> service;
+ServiceSlot<PrintService, QtPrintService>& slot() {
+    static ServiceSlot<PrintService, QtPrintService> service;
     return service;
 }
 }  // namespace
 
-void installPrintService(std::unique_ptr<PrintService> service) { slot() = std::move(service); }
+void installPrintService(std::unique_ptr<PrintService> service) { slot().install(std::move(service)); }
 
-PrintService& printService() {
-    if (!slot()) slot() = std::make_unique<QtPrintService>();
-    return *slot();
-}
+PrintService& printService() { return slot().get(); }
 
-ScriptedPrintService& installScriptedPrinting() {
-    auto service = std::make_unique<ScriptedPrintService>();
-    ScriptedPrintService& scripted = *service;
-    installPrintService(std::move(service));
-    return scripted;
-}
+ScriptedPrintService& installScriptedPrinting() { return slot().installNew<ScriptedPrintService>(); }

@@ -1,8 +1,10 @@
 #include "shared/MaskedDateBox.h"
 
 #include <QFocusEvent>
+#include <QLabel>
 #include <string>
 
+#include "platform/Colors.h"
 #include "shared/core/TextRules.h"
 
 const QString MaskedDateBox::kEmptyText = QStringLiteral("__-__-____");
@@ -69,4 +71,27 @@ DatePairReading readDatePair(MaskedDateBox* startBox, MaskedDateBox* endBox) {
         *side.date = *date;
     }
     return reading;
+}
+
+namespace {
+
+void setDatePairOpen(MaskedDateBox* startBox, MaskedDateBox* endBox, const std::array<QLabel*, 2>& calendars,
+                     bool open) {
+    for (MaskedDateBox* box : {startBox, endBox}) {
+        box->setText(MaskedDateBox::kEmptyText);
+        box->setEnabled(open);
+        setBackColor(box, open ? kColorEntryBackground : kColorLightGrey);
+    }
+    for (QLabel* image : calendars) image->setEnabled(open);
+}
+
+}  // namespace
+
+void openDatePair(MaskedDateBox* startBox, MaskedDateBox* endBox, const std::array<QLabel*, 2>& calendars) {
+    setDatePairOpen(startBox, endBox, calendars, true);
+    startBox->setFocus();
+}
+
+void closeDatePair(MaskedDateBox* startBox, MaskedDateBox* endBox, const std::array<QLabel*, 2>& calendars) {
+    setDatePairOpen(startBox, endBox, calendars, false);
 }

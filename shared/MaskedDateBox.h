@@ -6,11 +6,13 @@
 // MaskedDateBox, not through a QLineEdit pointer.
 #include <QLineEdit>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "shared/core/Dates.h"
 
 class QFocusEvent;
+class QLabel;
 
 class MaskedDateBox : public QLineEdit {
     Q_OBJECT
@@ -49,3 +51,8 @@ struct DatePairReading {
     bool ok() const { return failedBox == nullptr; }
 };
 DatePairReading readDatePair(MaskedDateBox* startBox, MaskedDateBox* endBox);
+
+// A start and an end box with the calendar images beside them, emptied and opened for entry (the
+// focus goes to the start box) or closed.
+void openDatePair(MaskedDateBox* startBox, MaskedDateBox* endBox, const std::array<QLabel*, 2>& calendars);
+void closeDatePair(MaskedDateBox* startBox, MaskedDateBox* endBox, const std::array<QLabel*, 2>& calendars);

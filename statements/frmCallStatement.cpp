@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,6 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/TypingLimit.h"
 #include "shared/CalendarImage.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "statements/core/StatementRules.h"
 
@@ -25,25 +25,19 @@ constexpr double kBoxHeight = 315, kLabelHeight = 285;
 constexpr double kLabelDrop = 30;  // labels sit a little lower than the boxes beside them
 
 QLabel* addLabel(QWidget* parent, const QString& name, double left, double top, double width, const QString& caption) {
-    auto* label = addControl<QLabel>(parent, name, left, top + kLabelDrop, width, kLabelHeight);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top + kLabelDrop, width, kLabelHeight, caption);
 }
 
 QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top, double width, const QString& tip,
                   const QString& text = QString()) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
+    auto* box = addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
     box->setText(text);
     return box;
 }
 
 QRadioButton* addOption(QWidget* frame, const QString& name, double left, double width, const QString& caption,
                         const QString& tip) {
-    auto* option = addControl<QRadioButton>(frame, name, left, 90, width, 285);
-    option->setText(caption);
-    option->setToolTip(tip);
-    return option;
+    return addOptionAt(frame, name, left, 90, width, 285, caption, tip);
 }
 
 // A frame holding a row of options, without a caption.
@@ -54,9 +48,7 @@ QGroupBox* addOptionFrame(QWidget* parent, const QString& name, double left, dou
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, double left, const QString& caption, const QString& tip) {
-    auto* button = addControl<QPushButton>(parent, name, left, 6900, 1700, 450);
-    button->setText(caption);
-    button->setToolTip(tip);
+    auto* button = addButtonAt(parent, name, left, 6900, 1700, 450, caption, tip);
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
@@ -83,13 +75,7 @@ class frmCallStatement& frmCallStatement() {
 void frmCallStatement::createControls(frmCallStatementControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Periodic Statements APY - Interest Calculation");
 
-    ui.mnuFile = addMenu(window, "mnuFile", "&File");
-    ui.mnuNewAccount = addMenuItem(ui.mnuFile, "mnuNewAccount", "&New Account");
-    ui.mnuMain = addMenuItem(ui.mnuFile, "mnuMain", "&Main Menu");
-    ui.mnuExit = addMenuItem(ui.mnuFile, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addEntryMenus(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     // The heading and the account line.
@@ -207,11 +193,6 @@ void frmCallStatement::createControls(frmCallStatementControls& ui, QMainWindow*
     onClick(ui.cmdBack, [this] { cmdBack_Click(); });
     onClick(ui.cmdNewAcct, [this] { cmdNewAcct_Click(); });
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
-    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
-    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
-    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
     connectFieldHandlers(ui);
     connectDateHandlers(ui);
 }

@@ -48,15 +48,6 @@ void followLedgerDays(frmCallStatementControls& u) {
     }
 }
 
-void closeAndEmptyDateBoxes(frmCallStatementControls& u) {
-    for (MaskedDateBox* box : {u.txtDateStart, u.txtDateEnd}) {
-        box->setText(MaskedDateBox::kEmptyText);
-        box->setEnabled(false);
-        setBackColor(box, kColorLightGrey);
-    }
-    for (QLabel* image : u.ImgCalendar) image->setEnabled(false);
-}
-
 }  // namespace
 
 void frmCallStatement::connectDateHandlers(frmCallStatementControls& ui) {
@@ -79,13 +70,7 @@ void frmCallStatement::dayBoxLostFocus(bool ledger) {
 
     if (days->text() == "0") {
         if (!u.txtDateStart->isEnabled()) {
-            for (MaskedDateBox* box : {u.txtDateStart, u.txtDateEnd}) {
-                box->setText(MaskedDateBox::kEmptyText);
-                box->setEnabled(true);
-                setBackColor(box, kColorEntryBackground);
-            }
-            for (QLabel* image : u.ImgCalendar) image->setEnabled(true);
-            u.txtDateStart->setFocus();
+            openDatePair(u.txtDateStart, u.txtDateEnd, u.ImgCalendar);
             return;
         }
         const DatePairReading dates = readDatePair(u.txtDateStart, u.txtDateEnd);
@@ -181,7 +166,7 @@ void frmCallStatement::ImgCalendar_Click(int16_t index) {
     const std::optional<DayNumber> start = dateIn(u.txtDateStart);
     if (start && dateIn(u.txtDateEnd)) {
         storePeriodStart(*start);
-        closeAndEmptyDateBoxes(u);
+        closeDatePair(u.txtDateStart, u.txtDateEnd, u.ImgCalendar);
     } else {
         u.txtDateEnd->setFocus();
     }
@@ -220,7 +205,7 @@ void frmCallStatement::Check_Dates(bool& ok) {
             return;
         }
         days->setText(countText(mPeriodDays));
-        closeAndEmptyDateBoxes(u);
+        closeDatePair(u.txtDateStart, u.txtDateEnd, u.ImgCalendar);
         // As the leave handler and the calendar do, so that the collected Compute has its days.
         if (ledger) followLedgerDays(u);
     }

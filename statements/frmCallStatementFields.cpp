@@ -24,6 +24,18 @@ void formatAmount(QLineEdit* box) {
     box->setText(QString::fromStdString(formatText(box->text().toStdString(), "######0.00")));
 }
 
+// What a typed amount may hold: two decimals, a minus sign only in front.
+void limitAmount(QLineEdit* box) {
+    Limit_Decimal_Places(box, 2, "bal");
+    Fix_Minus_Sign(box);
+}
+
+// A minimum left empty is none.
+void formatMinimum(QLineEdit* box) {
+    if (box->text().isEmpty()) box->setText("0");
+    formatAmount(box);
+}
+
 }  // namespace
 
 void frmCallStatement::connectFieldHandlers(frmCallStatementControls& ui) {
@@ -68,27 +80,13 @@ void frmCallStatement::connectFieldHandlers(frmCallStatementControls& ui) {
 
 void frmCallStatement::txtMinADB_GotFocus() { selectOnFocus(ui().txtMinADB, 0, 20); }
 void frmCallStatement::txtMinADB_KeyPress(int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtMinADB); }
-void frmCallStatement::txtMinADB_Change() {
-    Limit_Decimal_Places(ui().txtMinADB, 2, "bal");
-    Fix_Minus_Sign(ui().txtMinADB);
-}
-void frmCallStatement::txtMinADB_LostFocus() {
-    QLineEdit* box = ui().txtMinADB;
-    if (box->text().isEmpty()) box->setText("0");
-    formatAmount(box);
-}
+void frmCallStatement::txtMinADB_Change() { limitAmount(ui().txtMinADB); }
+void frmCallStatement::txtMinADB_LostFocus() { formatMinimum(ui().txtMinADB); }
 
 void frmCallStatement::txtMinDBal_GotFocus() { selectOnFocus(ui().txtMinDBal, 0, 20); }
 void frmCallStatement::txtMinDBal_KeyPress(int16_t& keyAscii) { Filter_Numeric_Key(keyAscii, ui().txtMinDBal); }
-void frmCallStatement::txtMinDBal_Change() {
-    Limit_Decimal_Places(ui().txtMinDBal, 2, "bal");
-    Fix_Minus_Sign(ui().txtMinDBal);
-}
-void frmCallStatement::txtMinDBal_LostFocus() {
-    QLineEdit* box = ui().txtMinDBal;
-    if (box->text().isEmpty()) box->setText("0");
-    formatAmount(box);
-}
+void frmCallStatement::txtMinDBal_Change() { limitAmount(ui().txtMinDBal); }
+void frmCallStatement::txtMinDBal_LostFocus() { formatMinimum(ui().txtMinDBal); }
 
 // ---- disclosed APY, rate and factor ----
 
@@ -158,10 +156,7 @@ void frmCallStatement::txtADBLedgerBalance_GotFocus() { selectOnFocus(ui().txtAD
 void frmCallStatement::txtADBLedgerBalance_KeyPress(int16_t& keyAscii) {
     Filter_Numeric_Key(keyAscii, ui().txtADBLedgerBalance);
 }
-void frmCallStatement::txtADBLedgerBalance_Change() {
-    Limit_Decimal_Places(ui().txtADBLedgerBalance, 2, "bal");
-    Fix_Minus_Sign(ui().txtADBLedgerBalance);
-}
+void frmCallStatement::txtADBLedgerBalance_Change() { limitAmount(ui().txtADBLedgerBalance); }
 void frmCallStatement::txtADBLedgerBalance_LostFocus() {
     formatAmount(ui().txtADBLedgerBalance);
     clearDailyDataIfChanged(ui().txtADBLedgerBalance, mLedgerADBShown);
@@ -171,10 +166,7 @@ void frmCallStatement::txtADBCollectedBalance_GotFocus() { selectOnFocus(ui().tx
 void frmCallStatement::txtADBCollectedBalance_KeyPress(int16_t& keyAscii) {
     Filter_Numeric_Key(keyAscii, ui().txtADBCollectedBalance);
 }
-void frmCallStatement::txtADBCollectedBalance_Change() {
-    Limit_Decimal_Places(ui().txtADBCollectedBalance, 2, "bal");
-    Fix_Minus_Sign(ui().txtADBCollectedBalance);
-}
+void frmCallStatement::txtADBCollectedBalance_Change() { limitAmount(ui().txtADBCollectedBalance); }
 void frmCallStatement::txtADBCollectedBalance_LostFocus() {
     formatAmount(ui().txtADBCollectedBalance);
     clearDailyDataIfChanged(ui().txtADBCollectedBalance, mCollectedADBShown);

@@ -1,9 +1,7 @@
 #include "statements/frmDisplayResultsStatement.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -13,8 +11,6 @@
 #include "platform/ControlEvents.h"
 #include "platform/Controls.h"
 #include "platform/EventDispatch.h"
-#include "platform/HelpService.h"
-#include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
 #include "shared/basAdmin.h"
 #include "shared/clsFormCenter.h"
@@ -28,7 +24,6 @@
 
 namespace {
 
-constexpr int kHelpContext = 15;
 constexpr int kStatementHeaderMode = 2;
 
 const ReportFiles kReportFiles{"Periodic_Statement_Report_template.txt", "Periodic_Statement_Report.html",
@@ -41,21 +36,13 @@ class frmDisplayResultsStatement& frmDisplayResultsStatement() {
 }
 
 frmDisplayResultsStatement::frmDisplayResultsStatement()
-    : FormWithControls(QStringLiteral("frmDisplayResultsStatement")), report(kReportFiles) {}
+    : SummaryForm(QStringLiteral("frmDisplayResultsStatement"), kReportFiles) {}
 
 void frmDisplayResultsStatement::createControls(frmDisplayResultsStatementControls& ui, QMainWindow* window,
                                                 QWidget* client) {
     setCaption("Periodic Statements APY Summary");
 
-    ui.mnuFile = addMenu(window, "mnuFile", "&File");
-    ui.mnuNewAccount = addMenuItem(ui.mnuFile, "mnuNewAccount", "&New Account");
-    ui.mnuSave = addMenuItem(ui.mnuFile, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
-    ui.mnuPrint = addMenuItem(ui.mnuFile, "mnuPrint", "&Print", QKeySequence("Ctrl+P"));
-    ui.mnuMain = addMenuItem(ui.mnuFile, "mnuMain", "&Main Menu");
-    ui.mnuExit = addMenuItem(ui.mnuFile, "mnuExit", "E&xit", QKeySequence("Ctrl+X"));
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addMenus(ui, window);
     setClientSizeTwips(11775, 7860);
     setResizable(true);
 
@@ -64,10 +51,7 @@ void frmDisplayResultsStatement::createControls(frmDisplayResultsStatementContro
 
     // One row below the browser, in this tab order.
     const auto addButton = [client](const char* name, double left, const char* caption, const char* tip) {
-        auto* button = addControl<QPushButton>(client, name, left, 7155, 1815, 495);
-        button->setText(caption);
-        button->setToolTip(tip);
-        return button;
+        return addButtonAt(client, name, left, 7155, 1815, 495, caption, tip);
     };
     ui.cmdBack = addButton("cmdBack", 600, "&Back", "Click to Return to Prior Screen");
     ui.cmdPrint = addButton("cmdPrint", 2760, "&Print", "Click to Print Data Results");
@@ -86,16 +70,8 @@ void frmDisplayResultsStatement::createControls(frmDisplayResultsStatementContro
     onClick(ui.cmdDetail, [this] { cmdDetail_Click(); });
     onClick(ui.cmdAcct, [this] { cmdAcct_Click(); });
     onClick(ui.cmdExit, [this] { cmdExit_Click(); });
-    onClick(ui.mnuNewAccount, [this] { mnuNewAccount_Click(); });
-    onClick(ui.mnuSave, [this] { mnuSave_Click(); });
-    onClick(ui.mnuPrint, [this] { mnuPrint_Click(); });
-    onClick(ui.mnuMain, [this] { mnuMain_Click(); });
-    onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
-// The help topics are found beside the program (HelpService): no help file to set.
 void frmDisplayResultsStatement::Form_Load() {
     clsFormCenter center;
     center.CenterForm(*this);
@@ -107,8 +83,6 @@ void frmDisplayResultsStatement::Form_Load() {
     Create_Web_Report();
     report.show();
 }
-
-void frmDisplayResultsStatement::Form_Unload(bool&) { Exit_On_Close_Check(); }
 
 void frmDisplayResultsStatement::Timer1_Timer() { ui().Timer1->stop(); }
 
@@ -174,13 +148,3 @@ void frmDisplayResultsStatement::mnuMain_Click() {
     Unload_Form(registeredDailyBalanceWindow());
     if (isTiered(ModMain().AccountOptions)) Unload_Form(frmAcctTieredAB());
 }
-
-// ---- print, save, menus ----
-
-void frmDisplayResultsStatement::cmdPrint_Click() { report.print(); }
-void frmDisplayResultsStatement::mnuPrint_Click() { pressButton(ui().cmdPrint); }
-void frmDisplayResultsStatement::mnuSave_Click() { report.save(); }
-void frmDisplayResultsStatement::mnuNewAccount_Click() { pressButton(ui().cmdAcct); }
-void frmDisplayResultsStatement::mnuExit_Click() { Exit_Program(); }
-void frmDisplayResultsStatement::mnuHelpTopics_Click() { HelpService::showTopic(window(), kHelpContext); }
-void frmDisplayResultsStatement::mnuHelpAbout_Click() { aboutBoxWindow().showModal(); }

@@ -5,8 +5,7 @@
 // detail report, goes Back to the calculator, starts a New Account or returns to the main menu.
 #include <string>
 
-#include "platform/Form.h"
-#include "shared/ReportView.h"
+#include "shared/SummaryForm.h"
 #include "statements/core/StatementReports.h"
 
 class QAction;
@@ -35,36 +34,26 @@ struct frmDisplayResultsStatementControls {
     QAction* mnuHelpAbout = nullptr;
 };
 
-class frmDisplayResultsStatement : public FormWithControls<frmDisplayResultsStatementControls> {
+class frmDisplayResultsStatement : public SummaryForm<frmDisplayResultsStatementControls> {
 public:
     frmDisplayResultsStatement();
 
     // Writes Periodic_Statement_Report.html into the data folder and keeps its text.
     void Create_Web_Report();
-    const std::string& mReportHtml() const { return report.mReportHtml(); }
 
     void cmdBack_Click();
-    void cmdPrint_Click();
     void cmdDetail_Click();
     void cmdAcct_Click();
     void cmdExit_Click();
-    void mnuNewAccount_Click();
-    void mnuSave_Click();
-    void mnuPrint_Click();
-    void mnuMain_Click();
-    void mnuExit_Click();
-    void mnuHelpTopics_Click();
-    void mnuHelpAbout_Click();
+    void mnuMain_Click() override;
     void Timer1_Timer();
 
     // mRptType, mIntCalc, mIntCmpd, mAddApy, mCmpdTerm and mIntWd, set by Form_Load.
     StatementReportTexts texts;
-    ReportView report;
 
 protected:
     void createControls(frmDisplayResultsStatementControls& ui, QMainWindow* window, QWidget* client) override;
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
 private:
     StatementSummaryData reportData();

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFont>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -13,6 +12,7 @@
 #include "platform/WindowPlace.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
+#include "shared/WindowMenus.h"
 #include "shared/core/Dates.h"
 #include "shared/core/ModMain.h"
 #include "statements/core/WindowBoxes.h"
@@ -38,9 +38,7 @@ void frmInterestReport::createControls(frmInterestReportControls& ui, QMainWindo
     ui.mnuSave = addMenuItem(ui.mnuFile, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
     ui.mnuPrint = addMenuItem(ui.mnuFile, "mnuPrint", "&Print", QKeySequence("Ctrl+P"));
     ui.mnuFileExit = addMenuItem(ui.mnuFile, "mnuFileExit", "E&xit", QKeySequence("Ctrl+X"));
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addHelpMenu(*this, ui, window);
     setClientSizeTwips(11505, 7815);
     setResizable(true);
 
@@ -51,9 +49,7 @@ void frmInterestReport::createControls(frmInterestReportControls& ui, QMainWindo
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     const auto addButton = [client, &bold](const char* name, double left, const char* caption, const char* tip) {
-        auto* button = addControl<QPushButton>(client, name, left, 6960, 1575, 495);
-        button->setText(caption);
-        button->setToolTip(tip);
+        auto* button = addButtonAt(client, name, left, 6960, 1575, 495, caption, tip);
         button->setFont(bold);
         return button;
     };
@@ -65,8 +61,6 @@ void frmInterestReport::createControls(frmInterestReportControls& ui, QMainWindo
     onClick(ui.mnuSave, [this] { mnuSave_Click(); });
     onClick(ui.mnuPrint, [this] { mnuPrint_Click(); });
     onClick(ui.mnuFileExit, [this] { mnuFileExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
 // The help topics are found beside the program (HelpService): no help file to set.

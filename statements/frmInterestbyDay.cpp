@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 
 #include "platform/Colors.h"
@@ -15,6 +14,7 @@
 #include "platform/HelpService.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
@@ -31,21 +31,15 @@ constexpr double kBoxHeight = 315, kLabelHeight = 285, kLabelDrop = 30;
 constexpr int kRowsPerColumn = 11;
 constexpr uint32_t kHintColor = 0x0000C0;
 
-QString arrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
-
 double columnOffset(int row) { return kColumnStep * (row / kRowsPerColumn); }
 double rowTop(int row) { return kFirstRowTop + kRowStep * (row % kRowsPerColumn); }
 
 QLabel* addLabel(QWidget* parent, const QString& name, double left, double top, double width, const QString& caption) {
-    auto* label = addControl<QLabel>(parent, name, left, top + kLabelDrop, width, kLabelHeight);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top + kLabelDrop, width, kLabelHeight, caption);
 }
 
 QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
 }
 
 void setNormalWeight(QWidget* control) {
@@ -55,9 +49,7 @@ void setNormalWeight(QWidget* control) {
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, double left, const QString& caption, const QString& tip) {
-    auto* button = addControl<QPushButton>(parent, name, left, 6620, 1700, 450);
-    button->setText(caption);
-    button->setToolTip(tip);
+    auto* button = addButtonAt(parent, name, left, 6620, 1700, 450, caption, tip);
     QFont font = button->font();
     font.setBold(true);
     font.setPointSizeF(9.75);
@@ -79,9 +71,7 @@ class frmInterestbyDay& frmInterestbyDay() {
 
 void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow* window, QWidget* client) {
     setCaption("Periodic Statements Average Daily Balance and Interest");
-    ui.mnuHelp = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(ui.mnuHelp, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(ui.mnuHelp, "mnuHelpAbout", "&About");
+    addHelpMenu(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
     QFont windowFont = client->font();
     windowFont.setBold(true);
@@ -142,8 +132,6 @@ void frmInterestbyDay::createControls(frmInterestbyDayControls& ui, QMainWindow*
     onClick(ui.cmdContinue, [this] { cmdContinue_Click(); });
     onClick(ui.cmdClear, [this] { cmdClear_Click(); });
     onClick(ui.cmdPrint, [this] { cmdPrint_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
 // ---- set-up, activation, closing ----

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/Form.h"
@@ -94,6 +95,8 @@ private:
     void Show_Daily_Page();
     // Hides row r past the period (emptied) or dates it for day d; false when hidden.
     bool placeDayRow(int r, int d, int days);
+    // Places every row of the page from its first day on; drawRow fills each row that holds a day.
+    void placePageRows(const std::function<void(int r, int d, QLineEdit* bal, QLineEdit* rate)>& drawRow);
     void Store_Page_Data();
     void Fill_Default_Rates();
     void Save_Daily_Data();

@@ -187,20 +187,24 @@ bool frmInterestbyDay::placeDayRow(int r, int d, int days) {
     return true;
 }
 
-void frmInterestbyDay::Show_Daily_Page() {
-    ModMainState& s = ModMain();
-    StatementValuesRecord& v = s.StatementValues;
+void frmInterestbyDay::placePageRows(const std::function<void(int r, int d, QLineEdit* bal, QLineEdit* rate)>& drawRow) {
+    StatementValuesRecord& v = ModMain().StatementValues;
     auto& u = ui();
     const int first = firstDayOfPage(mPage);
     const int days = usableDays();
-    const DayTextForm balanceForm = drawnBalanceForm(s);
-    const RateColumn column = rateColumnOf(s);
     v.gWorkDate = addDays(v.gPeriodStartDate, first);
     for (int r = 0; r < kDailyRows; ++r) {
         const int d = first + r;
-        QLineEdit* bal = u.txtDayBal[r];
-        QLineEdit* rate = u.txtRate[r];
-        if (!placeDayRow(r, d, days)) continue;
+        if (placeDayRow(r, d, days)) drawRow(r, d, u.txtDayBal[r], u.txtRate[r]);
+    }
+}
+
+void frmInterestbyDay::Show_Daily_Page() {
+    ModMainState& s = ModMain();
+    auto& u = ui();
+    const DayTextForm balanceForm = drawnBalanceForm(s);
+    const RateColumn column = rateColumnOf(s);
+    placePageRows([&](int r, int d, QLineEdit* bal, QLineEdit* rate) {
         const std::optional<int> carry = carryOverDay(mPage, r);
         const std::optional<double> carriedBal = carry ? std::optional<double>(dayBal(*carry)) : std::nullopt;
         bal->setText(qText(drawnDayText(dayBal(d), dayStored(d), carriedBal, balanceForm)));
@@ -228,7 +232,7 @@ void frmInterestbyDay::Show_Daily_Page() {
                 mDayRate[d] = numericValue(calculatorRateText());
             break;
         }
-    }
+    });
     followRateHeadings();
     Set_Rate_Colors();
 }
@@ -281,23 +285,15 @@ void frmInterestbyDay::cmdPrevious_Click() {
     if (mPage <= 1) return;
     Store_Page_Data();
     --mPage;
-    StatementValuesRecord& v = ModMain().StatementValues;
     auto& u = ui();
-    const int first = firstDayOfPage(mPage);
-    const int days = usableDays();
-    v.gWorkDate = addDays(v.gPeriodStartDate, first);
-    for (int r = 0; r < kDailyRows; ++r) {
-        const int d = first + r;
-        QLineEdit* bal = u.txtDayBal[r];
-        QLineEdit* rate = u.txtRate[r];
-        if (!placeDayRow(r, d, days)) continue;
+    placePageRows([&](int r, int d, QLineEdit* bal, QLineEdit* rate) {
         // No carry-over here: what the days hold, whatever was saved.
         bal->setText(qText(redrawnDayText(dayBal(d), DayTextForm::Pattern)));
         rate->setText(qText(redrawnDayText(dayRate(d), DayTextForm::Plain)));
         applyRateBoxRule(rate);
         u.lblDay[r]->show();
         bal->show();
-    }
+    });
     showPageButtons();
     u.txtDayBal[0]->setFocus();
     Set_Column_Headers();

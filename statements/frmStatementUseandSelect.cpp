@@ -23,6 +23,7 @@
 #include "shared/EntryHelpers.h"
 #include "shared/FormExit.h"
 #include "shared/FrameWindows.h"
+#include "shared/WindowMenus.h"
 #include "shared/clsFormCenter.h"
 #include "shared/core/MessageService.h"
 #include "shared/core/ModMain.h"
@@ -45,9 +46,7 @@ const char* const kKeyEntryError = "Key Entry Error";
 
 QLabel* addLabel(QWidget* parent, const char* name, double left, double top, double width, const QString& caption,
                  double height = kRowHeight) {
-    auto* label = addControl<QLabel>(parent, name, left, top, width, height);
-    label->setText(caption);
-    return label;
+    return addLabelAt(parent, name, left, top, width, height, caption);
 }
 
 QLabel* addColon(QWidget* parent, const char* name, double top) {
@@ -60,23 +59,16 @@ QGroupBox* addFrame(QWidget* parent, const char* name, double left, double top, 
 
 QRadioButton* addOption(QGroupBox* frame, const char* name, double left, double top, double width,
                         const QString& caption, const QString& tip) {
-    auto* option = addControl<QRadioButton>(frame, name, left, top, width, kRowHeight);
-    option->setText(caption);
-    option->setToolTip(tip);
-    return option;
+    return addOptionAt(frame, name, left, top, width, kRowHeight, caption, tip);
 }
 
 QLineEdit* addBox(QWidget* parent, const char* name, double left, double top, double width, const QString& tip) {
-    auto* box = addControl<QLineEdit>(parent, name, left, top, width, kBoxHeight);
-    box->setToolTip(tip);
-    return box;
+    return addBoxAt(parent, name, left, top, width, kBoxHeight, tip);
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, double left, double top, const QString& caption,
                        const QString& tip) {
-    auto* button = addControl<QPushButton>(parent, name, left, top, 1800, 450);
-    button->setText(caption);
-    button->setToolTip(tip);
+    auto* button = addButtonAt(parent, name, left, top, 1800, 450, caption, tip);
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
@@ -117,9 +109,7 @@ void frmStatementUseandSelect::createControls(frmStatementUseandSelectControls& 
     ui.mnuNewAcct = addMenuItem(file, "mnuNewAcct", "&New Account");
     ui.mnuMain = addMenuItem(file, "mnuMain", "&Main Menu");
     ui.mnuExit = addMenuItem(file, "mnuExit", "E&xit Program", QKeySequence("Ctrl+X"));
-    QMenu* help = addMenu(window, "mnuHelp", "&Help");
-    ui.mnuHelpTopics = addMenuItem(help, "mnuHelpTopics", "&Topics", QKeySequence(Qt::Key_F1));
-    ui.mnuHelpAbout = addMenuItem(help, "mnuHelpAbout", "&About");
+    addHelpMenu(*this, ui, window);
     setClientSizeTwips(kClientWidth, kClientHeight);
 
     ui.Label1 = addLabel(client, "Label1", 0, 180, kClientWidth, "STATEMENT  APY", 495);
@@ -217,8 +207,6 @@ void frmStatementUseandSelect::createControls(frmStatementUseandSelectControls& 
     onClick(ui.mnuNewAcct, [this] { mnuNewAcct_Click(); });
     onClick(ui.mnuMain, [this] { mnuMain_Click(); });
     onClick(ui.mnuExit, [this] { mnuExit_Click(); });
-    onClick(ui.mnuHelpTopics, [this] { mnuHelpTopics_Click(); });
-    onClick(ui.mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
 
     onClick(ui.optICNone, [this] { optICNone_Click(); });
     onClick(ui.optICDays, [this] { optICDays_Click(); });

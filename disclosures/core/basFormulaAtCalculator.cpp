@@ -22,23 +22,6 @@ double R2(double x) { return Round_Value(x, 2); }
 double dv(double a, double b) { return checkedDivide(a, b); }
 double pw(double base, double exponent) { return checkedPow(base, exponent); }
 
-// A compounding interval of 0 means every single unit.
-double compoundingInterval() {
-    const int16_t k = ModMain().AccountOptions.gCompPeriodLen;
-    return k == 0 ? 1.0 : static_cast<double>(k);
-}
-
-// Compounding periods a year of a month interval; 0 when the interval has none, so that
-// the division by it raises.
-double periodsPerYear(double k) {
-    if (k == 1) return 12;
-    if (k == 2) return 6;
-    if (k == 3) return 4;
-    if (k == 4) return 3;
-    if (k == 6) return 2;
-    return 0;
-}
-
 DayNumber firstOfBeginMonth() {
     const EntryValuesRecord& e = ModMain().EntryValues;
     return dateFromYmd(e.gBeginYear, e.gBeginMonth, 1);
@@ -153,6 +136,20 @@ void tierPass(bool highEnd, int16_t tier, double& runningInterest, double& balan
 }
 
 }  // namespace
+
+double compoundingInterval() {
+    const int16_t k = ModMain().AccountOptions.gCompPeriodLen;
+    return k == 0 ? 1.0 : static_cast<double>(k);
+}
+
+double periodsPerYear(double k) {
+    if (k == 1) return 12;
+    if (k == 2) return 6;
+    if (k == 3) return 4;
+    if (k == 4) return 3;
+    if (k == 6) return 2;
+    return 0;
+}
 
 double factorDenominator(const std::string& drfText) {
     const auto slash = drfText.find('/');

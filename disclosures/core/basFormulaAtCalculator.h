@@ -80,6 +80,12 @@ void Save_Tier_Data(const TierScheduleBoxes& boxes);
 // PeriodEntries created anew: 0 To 20 for Method B with more than 5 tiers, else 0 To 10.
 void Init_Period_Arrays();
 
+// The compounding interval gCompPeriodLen, an interval of 0 meaning every single unit.
+double compoundingInterval();
+// Compounding periods a year of a month interval k; 0 when the interval has none, so that the
+// division by it raises.
+double periodsPerYear(double k);
+
 // The numeric value of the text after the first "/" of a daily rate factor (the whole text
 // when it holds none).
 double factorDenominator(const std::string& drfText);
