@@ -14,7 +14,7 @@ bool hasPreviousRow(int index) { return index >= 1 && index < kDailyRows; }
 
 // Every later reading of the box (leaving it, paging, Compute ADB) needs a number a double holds.
 void keepWithinDoubleRange(QLineEdit* box, std::string_view kind) {
-    const std::optional<RangeCut> cut = cutToDoubleRange(box->text().toStdString(), kind);
+    const std::optional<RangeCut> cut = cutToDoubleRange(textOf(box), kind);
     if (!cut) return;
     box->setText(QString::fromStdString(cut->text));
     showKeyEntryError(cut->message);
